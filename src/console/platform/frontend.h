@@ -1,0 +1,36 @@
+// The hooks a console fills in to present the text screen and to give the
+// program keys, time, sound and a seed. Everything else lives in Console, so a
+// new console (a window, a browser) is one file implementing these.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "console/platform/keys.h"
+#include "console/platform/text_screen.h"
+
+namespace platform {
+
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+
+  // The screen as it stands. Called before every wait and poll, so it must be
+  // cheap: send only what changed, and no more often than the eye needs, but
+  // make the screen current before any real wait (Sleep, WaitKey) begins.
+  virtual void Present(const TextScreen& screen) = 0;
+  // A keystroke that has arrived, if any; does not wait.
+  virtual std::optional<KeyEvent> PollKey() = 0;
+  // Waits for the next keystroke.
+  virtual KeyEvent WaitKey() = 0;
+  // True once the break key has been pressed (or the console was told to stop).
+  virtual bool BreakPending() = 0;
+  // Waits ms milliseconds.
+  virtual void Sleep(int ms) = 0;
+  // Speaker: a square wave of hz, or silence for 0.
+  virtual void Tone(int hz) = 0;
+  // A seed from the time of day.
+  virtual std::uint32_t ClockSeed() = 0;
+};
+
+}  // namespace platform
