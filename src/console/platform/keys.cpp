@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cctype>
-#include <string>
+#include <charconv>
 
 namespace platform {
 namespace {
@@ -47,8 +47,11 @@ std::optional<KeyEvent> ExtendedKeyNamed(std::string_view name) {
   }
   if (name == "F12") return KeyEvent::Extended(scan::kF12);
   if (name.size() >= 2 && name[0] == 'F') {
-    const int n = std::stoi(std::string(name.substr(1)));
-    if (n >= 1 && n <= 10) return KeyEvent::Extended(static_cast<std::uint8_t>(scan::kF1 + n - 1));
+    int n = 0;
+    const char* end = name.data() + name.size();
+    if (std::from_chars(name.data() + 1, end, n).ptr == end && n >= 1 && n <= 10) {
+      return KeyEvent::Extended(static_cast<std::uint8_t>(scan::kF1 + n - 1));
+    }
   }
   if (name.size() == 5 && name.substr(0, 4) == "Alt+") {
     if (auto code = LetterScanCode(name[4])) return KeyEvent::Extended(*code);
