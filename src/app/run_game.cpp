@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/game_state.h"
 #include "console/setup_screen.h"
 #include "quiz/quiz.h"
 #include "screens/screens.h"
@@ -12,15 +11,20 @@ namespace lexibravo {
 void RunGame(platform::Console& console) {
   // The bank makes the state large; keep it off the stack.
   auto game = std::make_unique<GameState>(console);
-  SetupDisplayAndSound(*game);
-  NewGame(*game);
-  ShowIntroLogo(*game);
-  ShowInstructions(*game);
-  ShowOrderingNotice(*game, true);
-  DrawGameScreen(*game);
+  RunGame(*game);
+}
+
+void RunGame(GameState& game) {
+  SetupDisplayAndSound(game);
+  NewGame(game);
+  ShowIntroLogo(game);
+  ShowInstructions(game);
+  ShowOrderingNotice(game, true);
+  DrawGameScreen(game);
+  // No exit of its own: the rounds end the program through the results.
   for (;;) {
-    NextQuestion(*game);
-    AnswerQuestion(*game);
+    NextQuestion(game);
+    AnswerQuestion(game);
   }
 }
 

@@ -2,10 +2,14 @@
 // one of the screens ends the program.
 #pragma once
 
+#include "app/game_state.h"
 #include "console/platform/console.h"
 
 namespace lexibravo {
 
+// The whole run on a fresh game state.
 [[noreturn]] void RunGame(platform::Console& console);
+// The whole run on the given state, which a test may watch.
+[[noreturn]] void RunGame(GameState& game);
 
 }  // namespace lexibravo
