@@ -131,20 +131,21 @@ void HeadlessConsole::PauseProgram() {
 
 std::optional<KeyEvent> HeadlessConsole::PollKey() {
   // A loop that polls without waiting still takes time on a real machine.
-  if (last_poll_us_ == now_us_) now_us_ += poll_cost_us_;
-  last_poll_us_ = now_us_;
+  if (last_empty_poll_us_ == now_us_) now_us_ += poll_cost_us_;
   if (!script_.empty() && script_.front().at_us <= now_us_) {
     const KeyEvent key = script_.front().key;
     script_.pop_front();
     idle_polls_ = 0;
+    last_empty_poll_us_ = -1;
     return key;
   }
+  last_empty_poll_us_ = now_us_;
   const bool break_to_come = break_at_us_ && *break_at_us_ > now_us_;
   // One empty poll is a flush; a second in a row is a wait for a key that
   // nothing will bring: hand the screen to the test.
   if (script_.empty() && !break_to_come && ++idle_polls_ >= 2) {
     PauseProgram();
-    last_poll_us_ = -1;
+    last_empty_poll_us_ = -1;
     if (!script_.empty() && script_.front().at_us <= now_us_) return PollKey();
   }
   return std::nullopt;

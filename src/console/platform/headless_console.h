@@ -96,7 +96,7 @@ class HeadlessConsole : public Frontend {
   std::uint32_t clock_seed_;
   Console console_{*this};
   std::int64_t now_us_ = 0;
-  std::int64_t last_poll_us_ = -1;
+  std::int64_t last_empty_poll_us_ = -1;
   std::int64_t poll_cost_us_ = 100;
   int idle_polls_ = 0;
   std::deque<ScriptedKey> script_;
