@@ -1,0 +1,266 @@
+#include "console/platform/terminal/curses_screen.h"
+
+#include <curses.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+#include "console/platform/cp437.h"
+
+namespace platform::terminal {
+namespace {
+
+// DECSCUSR shapes: the PC's hardware cursor blinks.
+constexpr int kBlinkingBlock = 1;
+constexpr int kBlinkingUnderline = 3;
+
+constexpr const char* kTooSmallLines[] = {
+    "Please make the terminal at least 80 x 25.",
+    "It is now %d x %d.",
+};
+
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
+std::string WithNumber(const std::string& capability, int n) {
+  if (capability.empty()) return {};
+  const char* text = tiparm(capability.c_str(), n);
+  return text != nullptr ? text : "";
+}
+
+}  // namespace
+
+CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool utf8) : out_(out) {
+  screen_ = newterm(term, out, in);
+  if (screen_ == nullptr) {
+    const char* name = term != nullptr ? term : std::getenv("TERM");
+    throw TerminalError(std::string("cannot use the terminal type \"") + (name != nullptr ? name : "") + "\"");
+  }
+  set_term(screen_);
+  if (Capability("cup").empty()) {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    throw TerminalError("the terminal cannot move its cursor");
+  }
+  raw();  // Ctrl-C, Ctrl-Z, Ctrl-\ and Ctrl-S reach the program as characters
+  noecho();
+  nonl();
+  typeahead(-1);  // never hold back an update because keys are waiting
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  if (has_colors() && start_color() == OK) depth_ = DepthForColorCount(COLORS);
+
+  caps_.setaf = Capability("setaf");
+  caps_.setab = Capability("setab");
+  caps_.sgr0 = Capability("sgr0");
+  caps_.bold = Capability("bold");
+  caps_.blink = Capability("blink");
+  caps_.underline = Capability("smul");
+  caps_.reverse = Capability("rev");
+  caps_.invisible = Capability("invis");
+  caps_.cursor_style = Capability("Ss");
+  caps_.cursor_style_reset = Capability("Se");
+  caps_.alternate_screen = !Capability("smcup").empty();
+
+  for (int byte = 0; byte < 256; ++byte) {
+    const auto b = static_cast<std::uint8_t>(byte);
+    const char32_t glyph = Cp437ToUnicode(b);
+    const bool drawable = utf8 && wcwidth(static_cast<wchar_t>(glyph)) == 1;
+    glyphs_[b] = drawable ? static_cast<wchar_t>(glyph) : static_cast<wchar_t>(Cp437ToAscii(b));
+  }
+  Resize(LINES, COLS);
+}
+
+CursesScreen::~CursesScreen() {
+  if (screen_ == nullptr) return;
+  set_term(screen_);
+  if (!closed_) endwin();
+  delscreen(screen_);
+}
+
+void CursesScreen::Resize(int rows, int columns) {
+  set_term(screen_);
+  if (rows != LINES || columns != COLS) resize_term(rows, columns);
+  rows_ = rows;
+  columns_ = columns;
+  layout_ = LayoutFor(rows, columns);
+  shown_valid_ = false;
+  ring_shown_ = -1;
+  clearok(curscr, TRUE);
+}
+
+void CursesScreen::Paint(const TextScreen& screen) {
+  set_term(screen_);
+  if (!layout_.fits) {
+    PaintTooSmall();
+  } else {
+    const bool everything = !shown_valid_;
+    if (everything) werase(stdscr);
+    PaintCells(screen, everything);
+    PaintRing(screen.Mode() == kColorMode ? screen.Border() : 0);
+    PaintCursor(screen);
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+CellLook CursesScreen::Look(const Cell& cell, int mode) const {
+  // Without colours the monochrome reading is the best the terminal can show.
+  return LookOf(cell, depth_ == ColorDepth::kNone ? kBlackWhiteMode : mode);
+}
+
+void CursesScreen::PaintCells(const TextScreen& screen, bool everything) {
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const CellLook look = Look(screen.At(column, row), screen.Mode());
+      CellLook& shown = shown_[static_cast<std::size_t>((row - 1) * kColumns + (column - 1))];
+      if (!everything && look == shown) continue;
+      PutCell(layout_.top + row - 1, layout_.left + column - 1, look);
+      shown = look;
+    }
+  }
+  shown_valid_ = true;
+}
+
+void CursesScreen::PaintRing(int border) {
+  if (!layout_.ring || depth_ == ColorDepth::kNone || border == ring_shown_) return;
+  const CellLook look{' ', static_cast<std::uint8_t>(border), static_cast<std::uint8_t>(border), false, false};
+  const int top = layout_.top - layout_.ring_rows, bottom = layout_.top + kRows;
+  const int left = layout_.left - layout_.ring_columns, right = layout_.left + kColumns + layout_.ring_columns - 1;
+  for (int row = top; row <= bottom; ++row) {
+    const bool edge = row < layout_.top || row == bottom;
+    for (int column = left; column <= right; ++column) {
+      if (edge || column < layout_.left || column >= layout_.left + kColumns) PutCell(row, column, look);
+    }
+  }
+  ring_shown_ = border;
+}
+
+void CursesScreen::PaintCursor(const TextScreen& screen) {
+  const CursorLook look = CursorLookOf(screen.Cursor());
+  if (look == CursorLook::kHidden) {
+    curs_set(0);
+    return;
+  }
+  const int style = look == CursorLook::kUnderline ? kBlinkingUnderline : kBlinkingBlock;
+  if (style != cursor_style_shown_ && !caps_.cursor_style.empty()) {
+    putp(WithNumber(caps_.cursor_style, style).c_str());
+    cursor_style_shown_ = style;
+  }
+  wmove(stdscr, layout_.top + screen.AbsoluteCursorRow() - 1, layout_.left + screen.AbsoluteCursorColumn() - 1);
+  curs_set(1);
+}
+
+void CursesScreen::PaintTooSmall() {
+  werase(stdscr);
+  curs_set(0);
+  char line[2][96];
+  std::snprintf(line[0], sizeof line[0], "%s", kTooSmallLines[0]);
+  std::snprintf(line[1], sizeof line[1], kTooSmallLines[1], columns_, rows_);
+  const int top = rows_ > 2 ? (rows_ - 2) / 2 : 0;
+  for (int i = 0; i < 2 && top + i < rows_; ++i) {
+    const int length = static_cast<int>(std::strlen(line[i]));
+    const int left = length < columns_ ? (columns_ - length) / 2 : 0;
+    mvwaddnstr(stdscr, top + i, left, line[i], columns_ - left);
+  }
+  shown_valid_ = false;
+  ring_shown_ = -1;
+}
+
+void CursesScreen::PutCell(int row, int column, const CellLook& look) {
+  attr_t attributes = A_NORMAL;
+  short pair = 0;
+  if (depth_ == ColorDepth::kNone) {
+    if (look.foreground == 15) attributes |= A_BOLD;
+    if (look.background != 0) attributes |= A_REVERSE;
+    if (look.foreground == 0 && look.background == 0) attributes |= A_INVIS;
+  } else {
+    const TerminalColor fg = ForegroundColor(look.foreground, depth_);
+    const TerminalColor bg = BackgroundColor(look.background, depth_);
+    if (fg.bold) attributes |= A_BOLD;
+    pair = PairFor(fg.number, bg.number);
+  }
+  if (look.blink) attributes |= A_BLINK;
+  if (look.underline) attributes |= A_UNDERLINE;
+  const wchar_t text[2] = {glyphs_[look.glyph], L'\0'};
+  cchar_t cell;
+  setcchar(&cell, text, attributes, pair, nullptr);
+  // The terminal's bottom-right cell cannot move the cursor on; it is drawn all the same.
+  mvwadd_wch(stdscr, row, column, &cell);
+}
+
+short CursesScreen::PairFor(short foreground, short background) {
+  const auto key = std::make_pair(foreground, background);
+  if (auto found = pairs_.find(key); found != pairs_.end()) return found->second;
+  if (next_pair_ < COLOR_PAIRS && init_pair(next_pair_, foreground, background) == OK) {
+    pairs_[key] = next_pair_;
+    return next_pair_++;
+  }
+  // Out of pairs (only 8-colour terminals can be): keep at least the background right.
+  for (const auto& [colours, pair] : pairs_) {
+    if (colours.second == background) return pair;
+  }
+  return pairs_.empty() ? 0 : pairs_.begin()->second;
+}
+
+std::string CursesScreen::Sgr(const CellLook& look) const {
+  std::string sgr = caps_.sgr0;
+  if (depth_ == ColorDepth::kNone) {
+    if (look.foreground == 15) sgr += caps_.bold;
+    if (look.background != 0) sgr += caps_.reverse;
+    if (look.foreground == 0 && look.background == 0) sgr += caps_.invisible;
+  } else {
+    const TerminalColor fg = ForegroundColor(look.foreground, depth_);
+    if (fg.bold) sgr += caps_.bold;
+    sgr += WithNumber(caps_.setaf, fg.number);
+    sgr += WithNumber(caps_.setab, BackgroundColor(look.background, depth_).number);
+  }
+  if (look.blink) sgr += caps_.blink;
+  if (look.underline) sgr += caps_.underline;
+  return sgr;
+}
+
+std::string CursesScreen::MainScreenText(const TextScreen& screen) const {
+  std::string text;
+  for (int row = 1; row <= kRows; ++row) {
+    CellLook previous;
+    for (int column = 1; column <= kColumns; ++column) {
+      CellLook look = Look(screen.At(column, row), screen.Mode());
+      const std::uint8_t glyph = look.glyph;
+      look.glyph = ' ';  // only the attributes decide a new SGR
+      if (column == 1 || look != previous) text += Sgr(look);
+      previous = look;
+      AppendUtf8(text, static_cast<char32_t>(glyphs_[glyph]));
+    }
+    text += caps_.sgr0;
+    text += "\r\n";
+  }
+  return text;
+}
+
+void CursesScreen::Close(const TextScreen& last) {
+  if (closed_) return;
+  set_term(screen_);
+  curs_set(1);
+  if (cursor_style_shown_ >= 0 && !caps_.cursor_style_reset.empty()) putp(caps_.cursor_style_reset.c_str());
+  endwin();
+  closed_ = true;
+  // After the alternate screen is left, the last screen would be gone: print
+  // it on the main screen. Without an alternate screen it is still there.
+  if (caps_.alternate_screen) {
+    if (columns_ >= kColumns) {
+      const std::string text = MainScreenText(last);
+      std::fwrite(text.data(), 1, text.size(), out_);
+    }
+  } else {
+    std::fputs("\r\n", out_);
+  }
+  std::fflush(out_);
+}
+
+}  // namespace platform::terminal

@@ -1,0 +1,83 @@
+// The terminal's display, through ncurses: paints the text screen centred in
+// the terminal with its ring, sends only cells that changed, shows the cursor,
+// asks for a larger terminal when it is too small, and on leaving puts the
+// terminal's modes back and leaves the last screen on the terminal's main screen.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "console/platform/terminal/cell_look.h"
+#include "console/platform/terminal/screen_layout.h"
+#include "console/platform/terminal/vga_palette.h"
+#include "console/platform/text_screen.h"
+
+struct screen;  // ncurses' SCREEN
+
+namespace platform::terminal {
+
+// The terminal cannot be used; what() is one line for stderr.
+struct TerminalError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class CursesScreen {
+ public:
+  // term: the terminal type, or nullptr for $TERM. utf8: the terminal takes
+  // UTF-8 (else ASCII stand-ins are drawn). Throws TerminalError.
+  CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool utf8);
+  ~CursesScreen();  // leaves curses, if Close did not
+  CursesScreen(const CursesScreen&) = delete;
+  CursesScreen& operator=(const CursesScreen&) = delete;
+
+  // The terminal's new size; everything is painted again.
+  void Resize(int rows, int columns);
+  // Sends what differs from what the terminal shows.
+  void Paint(const TextScreen& screen);
+  // Terminal modes, cursor and colours back as they were; the last screen
+  // stays visible above the shell prompt.
+  void Close(const TextScreen& last);
+
+  // The screen as text with colours for the terminal's main screen: 25 lines.
+  std::string MainScreenText(const TextScreen& screen) const;
+
+  ColorDepth Depth() const { return depth_; }
+  const ScreenLayout& Layout() const { return layout_; }
+
+ private:
+  struct Capabilities {
+    std::string setaf, setab, sgr0, bold, blink, underline, reverse, invisible;
+    std::string cursor_style, cursor_style_reset;  // DECSCUSR where terminfo has it
+    bool alternate_screen = false;
+  };
+
+  void PaintCells(const TextScreen& screen, bool everything);
+  void PaintRing(int border);
+  void PaintCursor(const TextScreen& screen);
+  void PaintTooSmall();
+  void PutCell(int row, int column, const CellLook& look);
+  CellLook Look(const Cell& cell, int mode) const;
+  short PairFor(short foreground, short background);
+  std::string Sgr(const CellLook& look) const;
+
+  ::screen* screen_ = nullptr;
+  std::FILE* out_;
+  bool closed_ = false;
+  ColorDepth depth_ = ColorDepth::kNone;
+  Capabilities caps_;
+  std::array<wchar_t, 256> glyphs_{};
+  int rows_ = 0, columns_ = 0;
+  ScreenLayout layout_;
+  std::array<CellLook, kColumns * kRows> shown_{};
+  bool shown_valid_ = false;  // false: the next paint sends every cell
+  int ring_shown_ = -1;       // the colour of the ring on the terminal, -1 for none
+  int cursor_style_shown_ = -1;
+  std::map<std::pair<short, short>, short> pairs_;
+  short next_pair_ = 1;
+};
+
+}  // namespace platform::terminal

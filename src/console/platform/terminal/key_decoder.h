@@ -1,0 +1,65 @@
+// Turns the bytes a terminal sends into PC keystrokes: characters in code page
+// 437, control characters, extended keys by scan code and the break chord. A
+// lone Escape is told from the start of a sequence by the time that passes
+// before the next byte.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <cwchar>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/platform/keys.h"
+
+namespace platform::terminal {
+
+// Ctrl-\ acts as Ctrl-Break: every terminal can type it, and in raw mode it
+// reaches the program as this byte instead of a signal.
+inline constexpr std::uint8_t kBreakChord = 0x1C;
+
+class KeyDecoder {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // utf8: the terminal's characters are UTF-8; otherwise the C library
+  // decodes them in the current locale.
+  KeyDecoder(std::chrono::milliseconds escape_delay, bool utf8);
+
+  // Bytes as they were read. Bytes read together continue an escape sequence
+  // whatever time has passed, since they may have waited in the terminal.
+  void Feed(std::string_view bytes, Clock::time_point now);
+  // Once the terminal has nothing more to read: an Escape older than the
+  // delay is a key of its own (or Alt with O or [).
+  void Settle(Clock::time_point now);
+  // When Settle next has work, if an Escape is waiting.
+  std::optional<Clock::time_point> SettleDeadline() const;
+
+  std::optional<KeyEvent> NextKey();
+  bool HasKey() const { return !keys_.empty(); }
+  bool BreakSeen() const { return break_seen_; }
+
+ private:
+  void Ground(std::uint8_t byte, Clock::time_point now);
+  void Sequence(std::uint8_t byte, Clock::time_point now);
+  void FinishCsi();
+  void FinishSs3();
+  void ReportedKey(int code, int modifiers);  // ESC [ code ; modifiers u
+  void Multibyte(std::uint8_t byte);
+  void Unicode(char32_t code_point);
+  void Push(KeyEvent key) { keys_.push_back(key); }
+
+  std::chrono::milliseconds escape_delay_;
+  bool utf8_;
+  std::deque<KeyEvent> keys_;
+  bool break_seen_ = false;
+  std::string sequence_;  // an escape sequence so far, from its ESC
+  Clock::time_point escape_at_{};
+  char32_t code_point_ = 0;  // UTF-8 in progress
+  int continuation_bytes_ = 0;
+  std::mbstate_t mb_state_{};
+};
+
+}  // namespace platform::terminal

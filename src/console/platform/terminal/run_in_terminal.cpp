@@ -1,0 +1,85 @@
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/platform/terminal/signal_watch.h"
+#include "console/platform/terminal/terminal_console.h"
+
+namespace platform {
+namespace {
+
+constexpr std::chrono::milliseconds kDefaultEscapeDelay{25};
+
+bool LocaleIsUtf8() {
+  const std::string_view codeset = nl_langinfo(CODESET);
+  return codeset == "UTF-8" || codeset == "utf8";
+}
+
+// The user's ESCDELAY, as curses programs honour it, or a delay short enough
+// not to be noticed after a lone Escape.
+std::chrono::milliseconds EscapeDelay() {
+  const char* text = std::getenv("ESCDELAY");
+  if (text == nullptr) return kDefaultEscapeDelay;
+  int ms = 0;
+  const char* end = text + std::strlen(text);
+  if (std::from_chars(text, end, ms).ptr != end || ms <= 0) return kDefaultEscapeDelay;
+  return std::chrono::milliseconds(ms);
+}
+
+}  // namespace
+
+int RunInTerminal(const std::function<void(Console&)>& program) {
+  const char* name = program_invocation_short_name;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "%s: standard input and output must be a terminal\n", name);
+    return 1;
+  }
+  std::setlocale(LC_ALL, "");
+
+  terminal::SignalWatch signals;
+  TerminalOptions options;
+  options.utf8 = LocaleIsUtf8();
+  options.escape_delay = EscapeDelay();
+  options.signals = &signals;
+  std::unique_ptr<TerminalConsole> terminal;
+  try {
+    terminal = std::make_unique<TerminalConsole>(options);
+  } catch (const terminal::TerminalError& error) {
+    std::fprintf(stderr, "%s: %s\n", name, error.what());
+    return 1;
+  }
+
+  int code = 0;
+  std::string failure;
+  {
+    Console console(*terminal);
+    try {
+      program(console);
+    } catch (const ProgramExit& exit) {
+      code = exit.code;
+    } catch (const std::exception& error) {
+      failure = error.what();
+    } catch (...) {
+      failure = "stopped by an unknown error";
+    }
+    terminal->Close(console.Screen());
+  }
+  terminal.reset();
+  if (!failure.empty()) {
+    std::fprintf(stderr, "%s: %s\n", name, failure.c_str());
+    code = 1;
+  }
+  return code;
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// The signals the terminal console answers: SIGINT, SIGTERM and SIGHUP ask the
+// program to stop (as the break key does), SIGWINCH reports a new terminal
+// size. Each also wakes a wait through a pipe, whichever thread receives it.
+#pragma once
+
+#include <csignal>
+
+namespace platform::terminal {
+
+class SignalWatch {
+ public:
+  // Installs the handlers; one watch at a time. Installed before curses
+  // starts, they keep curses from installing its own.
+  SignalWatch();
+  ~SignalWatch();  // the previous handlers come back
+  SignalWatch(const SignalWatch&) = delete;
+  SignalWatch& operator=(const SignalWatch&) = delete;
+
+  bool StopRequested() const;
+  bool TakeResize();     // true once per burst of size changes
+  int WakeFd() const;    // readable after any watched signal; non-blocking, for the waiter to drain
+
+ private:
+  static constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+  struct sigaction saved_stop_[3] = {};
+  struct sigaction saved_winch_ = {};
+  struct sigaction saved_pipe_ = {};
+  int pipe_[2] = {-1, -1};
+};
+
+}  // namespace platform::terminal
