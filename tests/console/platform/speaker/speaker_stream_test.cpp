@@ -1,0 +1,158 @@
+// The stream as a device plays it: tone changes made at program times, heard
+// at the matching places in the audio, with the device asking for buffers on
+// its own, slightly irregular, schedule.
+#include "console/platform/speaker/speaker_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "console/platform/speaker/audio_probe.h"
+
+namespace platform::sound {
+namespace {
+
+using namespace probe;
+
+constexpr nanoseconds kBufferTime = nanoseconds(1'000'000'000LL * kDeviceBufferFrames / kSampleRate);
+constexpr nanoseconds kProgramStart = 5s;  // any point on the program's clock
+constexpr double kQuiet = 0.005;           // 2% of a tone's level
+
+struct Call {
+  nanoseconds at;  // since kProgramStart
+  int hz;
+};
+
+// When the device asks for buffer k, on the program's clock (from kProgramStart).
+using AskTimes = std::function<nanoseconds(int k)>;
+
+struct Device {
+  const char* name;
+  AskTimes asks;
+};
+const Device kSteady{"steady", [](int k) { return k * kBufferTime; }};
+const Device kJittery{"jittery", [](int k) {
+                        constexpr nanoseconds kJitter[] = {0ms, 3ms, -2ms, 5ms, -4ms,
+                                                           1ms, 4ms, -3ms, 2ms, -1ms};
+                        return k * kBufferTime + kJitter[k % std::size(kJitter)];
+                      }};
+// Stops asking after 100 ms and resumes at 400 ms, as after a stalled device.
+const Device kStalling{"stalling", [](int k) {
+                         return k < 10 ? k * kBufferTime : 400ms + (k - 10) * kBufferTime;
+                       }};
+
+// Runs the program's calls and the device's buffer requests in time order
+// and returns what the device played.
+std::vector<float> Play(const std::vector<Call>& calls, nanoseconds length, const Device& device) {
+  SpeakerStream stream;
+  std::vector<float> audio;
+  std::size_t next_call = 0;
+  for (int k = 0; device.asks(k) < length; ++k) {
+    const nanoseconds asked = kProgramStart + device.asks(k);
+    for (; next_call < calls.size() && kProgramStart + calls[next_call].at <= asked; ++next_call) {
+      stream.Tone(calls[next_call].hz, kProgramStart + calls[next_call].at);
+    }
+    audio.resize(audio.size() + kDeviceBufferFrames);
+    stream.Fill(std::span(audio).last(kDeviceBufferFrames), asked);
+  }
+  return audio;
+}
+
+std::vector<Call> RejectedKeySweep(nanoseconds at) {
+  std::vector<Call> calls;
+  for (int i = 500; i >= 10; --i) calls.push_back({at, 2 * i});
+  calls.push_back({at, 0});
+  return calls;
+}
+
+// From the sweep's first sound to its last edge, and its edges per 30 ms at
+// the start and at the end.
+struct SweepHeard {
+  double ms;
+  std::size_t early_edges;
+  std::size_t late_edges;
+};
+SweepHeard HearSweep(std::span<const float> audio) {
+  const auto span = AudibleSpan(audio, kQuiet);
+  const std::vector<std::size_t> edges = Edges(audio, 0.05);
+  if (!span || edges.empty()) return {0.0, 0, 0};
+  const double last_edge_ms = Ms(edges.back());
+  auto edges_between = [&](double from_ms, double to_ms) {
+    return static_cast<std::size_t>(std::count_if(edges.begin(), edges.end(), [&](std::size_t e) {
+      return Ms(e) >= from_ms && Ms(e) < to_ms;
+    }));
+  };
+  return {last_edge_ms - span->from_ms, edges_between(span->from_ms, span->from_ms + 30),
+          edges_between(last_edge_ms - 30, last_edge_ms + 1)};
+}
+
+TEST(SpeakerStreamTest, TheRejectedKeySweepPlaysAsAFallingBuzzOfAboutATenthOfASecond) {
+  const struct {
+    const Device& device;
+    nanoseconds made;
+  } cases[] = {
+      {kSteady, 200ms},
+      {kJittery, 200ms},
+      // Made while the device is stalled, and overdue when it resumes: still
+      // heard one change after the other.
+      {kStalling, 330ms},
+  };
+  for (const auto& [device, made] : cases) {
+    SCOPED_TRACE(device.name);
+    const std::vector<float> audio = Play(RejectedKeySweep(made), 800ms, device);
+    const SweepHeard heard = HearSweep(audio);
+    EXPECT_GE(heard.ms, 100.0);
+    EXPECT_LE(heard.ms, 150.0);
+    EXPECT_GT(heard.early_edges, 3 * heard.late_edges) << "the pitch falls";
+    EXPECT_GT(heard.late_edges, 0u);
+  }
+}
+
+TEST(SpeakerStreamTest, TonesAndPausesKeepTheLengthsTheProgramGaveThem) {
+  // Two clicks of 40 ms, 100 ms apart, then the right-answer rise 200 ms later.
+  std::vector<Call> calls = {{0ms, 350}, {40ms, 0}, {100ms, 350}, {140ms, 0}};
+  nanoseconds now = 340ms;
+  for (int k = 5; k <= 15; ++k) {
+    calls.push_back({now, k * k * k / 3});
+    now += std::chrono::milliseconds(k);
+  }
+  calls.push_back({now, 0});
+  for (auto& call : calls) call.at += 100ms;
+
+  for (const Device& device : {kSteady, kJittery}) {
+    SCOPED_TRACE(device.name);
+    const std::vector<float> audio = Play(calls, 800ms, device);
+    const std::vector<Span> bursts = Bursts(audio, kQuiet, 20);
+    ASSERT_EQ(bursts.size(), 3u);
+    // Each burst sounds for its length plus the fade at its end.
+    constexpr double kSlack = kFadeMs + 1.0;
+    EXPECT_NEAR(bursts[1].from_ms - bursts[0].from_ms, 100.0, 1.0);
+    EXPECT_NEAR(bursts[2].from_ms - bursts[0].from_ms, 340.0, 1.0);
+    for (const auto& [burst, length] : {std::pair{bursts[0], 40.0}, {bursts[1], 40.0}, {bursts[2], 110.0}}) {
+      EXPECT_GE(burst.to_ms - burst.from_ms, length - 1.0);
+      EXPECT_LE(burst.to_ms - burst.from_ms, length + kSlack);
+    }
+  }
+}
+
+TEST(SpeakerStreamTest, AChangeMadeJustAfterABurstWaitsForItToPlay) {
+  // The continue key's click right after a rejected key: it follows the sweep.
+  std::vector<Call> calls = RejectedKeySweep(100ms);
+  calls.push_back({110ms, 350});
+  calls.push_back({150ms, 0});
+  const std::vector<float> audio = Play(calls, 500ms, kSteady);
+  const auto sound = AudibleSpan(audio, kQuiet);
+  ASSERT_TRUE(sound.has_value());
+  // The sweep's 122.75 ms, then the whole 40 ms click: pushed back, not cut.
+  EXPECT_GE(sound->to_ms - sound->from_ms, 122.75 + 40.0 - 1.0);
+  EXPECT_LE(sound->to_ms - sound->from_ms, 122.75 + 40.0 + kFadeMs + 1.0);
+  // The click's 350 Hz, heard at its end.
+  const auto pitch = PitchHz(Slice(audio, sound->to_ms - 30, sound->to_ms - kFadeMs), 0.02);
+  ASSERT_TRUE(pitch.has_value());
+  EXPECT_NEAR(*pitch, 350.0, 5.0);
+}
+
+}  // namespace
+}  // namespace platform::sound
