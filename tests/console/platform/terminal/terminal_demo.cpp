@@ -1,0 +1,137 @@
+// A test card for the terminal console, run by the end-to-end test and the
+// benchmark: every glyph, every colour pair, blinking, the border ring, the
+// cursor, and the codes of the keys typed.
+//   terminal_demo [keys|mono]   the card; shows key codes; q ends it (exit 0)
+//   terminal_demo poll SECONDS  the card, then a polling loop with no delay
+//   terminal_demo redraw SECONDS  a line redrawn in new colours as fast as the loop runs
+//   terminal_demo sleep         measures DelayMs and prints the worst error after the run
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "console/platform/console.h"
+#include "console/platform/terminal/terminal_console.h"
+
+namespace {
+
+using platform::Console;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kGlyphLeft = 9;
+constexpr int kCodesRow = 22;
+constexpr std::string_view kOfferLine = " THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG, AGAIN AND AGAIN! ";
+
+void SetBorder(Console& c, int colour) {
+  c.VideoServiceCall({0x0B00, static_cast<std::uint16_t>(colour), 0});
+}
+
+void SetCursor(Console& c, std::uint16_t scan_lines) { c.VideoServiceCall({0x0100, 0, scan_lines}); }
+
+void At(Console& c, int x, int y, int fg, int bg, std::string_view text) {
+  c.MoveCursor(x, y);
+  c.SetTextColor(fg);
+  c.SetTextBackground(bg);
+  c.WriteText(text);
+}
+
+void DrawCard(Console& c) {
+  c.SetTextBackground(0);
+  c.ClearWindow();
+  SetBorder(c, 5);
+  At(c, 1, 1, 14, 1, std::string(80, ' '));
+  At(c, 31, 1, 15, 1, " TERMINAL TEST CARD ");
+  // Rows 3-10: bytes 0-255, 32 a row; the four control bytes cannot be written.
+  for (int b = 0; b < 256; ++b) {
+    if (b == 7 || b == 8 || b == 10 || b == 13) continue;
+    c.MoveCursor(kGlyphLeft + 2 * (b % 32), 3 + b / 32);
+    c.SetTextColor(7 + (b / 32) % 2 * 4);
+    c.SetTextBackground(0);
+    c.WriteText(std::string(1, static_cast<char>(b)));
+  }
+  // Rows 12-19: foreground 0-15 on background 0-7.
+  for (int bg = 0; bg < 8; ++bg) {
+    for (int fg = 0; fg < 16; ++fg) At(c, kGlyphLeft + 4 * fg, 12 + bg, fg, bg, "Ab\xDB");
+  }
+  At(c, kGlyphLeft, 20, 16 + 12, 1, " BLINK ");
+  At(c, kGlyphLeft + 10, 20, 16 + 0, 7, " BLINKING BLACK ON GREY ");
+  At(c, 1, kCodesRow, 7, 0, "Key codes:");
+  At(c, 1, 24, 8, 0, "q ends (exit 0); Ctrl-\\ breaks (exit 255)");
+  At(c, 60, 25, 10, 0, "END OF CARD");
+  SetCursor(c, 0x0707);
+  c.MoveCursor(12, kCodesRow);
+}
+
+void EchoKeys(Console& c) {
+  std::string codes;
+  while (true) {
+    const int code = c.ReadKeyCode();
+    if (code == 'q') c.TerminateProgram(0);
+    std::string entry = std::to_string(code);
+    if (code == 0) entry += " " + std::to_string(c.ReadKeyCode());
+    codes = codes.empty() ? entry : codes + ", " + entry;
+    while (codes.size() > 60) codes.erase(0, codes.find(", ") + 2);
+    At(c, 12, kCodesRow, 15, 0, codes);
+    c.ClearToLineEnd();
+  }
+}
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void Poll(Console& c, double seconds) {
+  const Clock::time_point start = Clock::now();
+  while (!c.KeyWaiting()) {
+    if (SecondsSince(start) > seconds) c.TerminateProgram(0);
+  }
+  c.TerminateProgram(0);
+}
+
+void Redraw(Console& c, double seconds) {
+  const Clock::time_point start = Clock::now();
+  while (!c.KeyWaiting()) {
+    if (SecondsSince(start) > seconds) c.TerminateProgram(0);
+    c.SetTextBackground(1);
+    c.SetTextColor(9 + c.RandomBelow(7));
+    c.MoveCursor(9, 21);
+    c.WriteText(kOfferLine);
+  }
+  c.TerminateProgram(0);
+}
+
+double WorstSleepError(Console& c) {
+  double worst = 0;
+  for (int ms : {1, 2, 3, 5, 10, 17, 25, 50, 100}) {
+    for (int i = 0; i < 5; ++i) {
+      const Clock::time_point start = Clock::now();
+      c.DelayMs(ms);
+      worst = std::max(worst, std::abs(SecondsSince(start) * 1000 - ms));
+    }
+  }
+  return worst;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view mode = argc > 1 ? argv[1] : "keys";
+  const double seconds = argc > 2 ? std::atof(argv[2]) : 5;
+  double sleep_error = -1;
+  const int code = platform::RunInTerminal([&](Console& c) {
+    c.SeedRandom(1);
+    if (mode == "mono") c.SetVideoMode(platform::kBlackWhiteMode);
+    DrawCard(c);
+    if (mode == "poll") Poll(c, seconds);
+    if (mode == "redraw") Redraw(c, seconds);
+    if (mode == "sleep") {
+      sleep_error = WorstSleepError(c);
+      c.TerminateProgram(0);
+    }
+    EchoKeys(c);
+  });
+  if (sleep_error >= 0) std::printf("worst DelayMs error: %.3f ms\n", sleep_error);
+  return code;
+}
