@@ -5,6 +5,7 @@
 #include <chrono>
 #include <mutex>
 #include <span>
+#include <thread>
 
 #include "console/platform/speaker/quiet_startup.h"
 #include "console/platform/speaker/speaker_stream.h"
@@ -19,6 +20,7 @@ struct Speaker::Device {
 
   sound::nanoseconds Now() const { return std::chrono::steady_clock::now() - epoch; }
   static void Callback(void* self, Uint8* bytes, int length);
+  void PlayOut();  // the changes still waiting, then silence
 
   const std::chrono::steady_clock::time_point epoch = std::chrono::steady_clock::now();
   std::mutex mutex;
@@ -48,10 +50,27 @@ Speaker::Device::Device() {
 }
 
 Speaker::Device::~Device() {
+  if (id != 0) PlayOut();
   const sound::KeptSignalHandlers signals;
   const sound::QuietStderr quiet;
   if (id != 0) SDL_CloseAudioDevice(id);  // waits for a running callback
   if (audio_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Speaker::Device::PlayOut() {
+  const std::chrono::steady_clock::time_point deadline =
+      std::chrono::steady_clock::now() + sound::kDrainLimit;
+  {
+    const std::lock_guard lock(mutex);
+    stream.Finish(Now());  // a tone left sounding fades out rather than stops dead
+  }
+  while (std::chrono::steady_clock::now() < deadline) {
+    {
+      const std::lock_guard lock(mutex);
+      if (stream.PlayedOut()) return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 void Speaker::Device::Callback(void* self, Uint8* bytes, int length) {

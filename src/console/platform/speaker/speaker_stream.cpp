@@ -45,9 +45,18 @@ void SpeakerStream::Fill(std::span<float> out, nanoseconds now) {
     synth_.Render(out.subspan(done, at - done));
     done = at;
     synth_.SetTone(change->hz);
+    last_played_ = change->at;
   }
   synth_.Render(out.subspan(done));
   cursor_ = end;
+}
+
+void SpeakerStream::Finish(nanoseconds now) {
+  if (timeline_.EndsSounding()) timeline_.Schedule(0, now);
+}
+
+bool SpeakerStream::PlayedOut() const {
+  return !timeline_.NextTime() && (!last_played_ || cursor_ >= *last_played_ + kFadeTail);
 }
 
 }  // namespace platform::sound

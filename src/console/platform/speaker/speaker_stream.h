@@ -6,6 +6,7 @@
 // Pure: the caller supplies every time, so it can be driven offline.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "console/platform/speaker/square_synth.h"
@@ -19,6 +20,10 @@ class SpeakerStream {
   void Tone(int hz, nanoseconds now) { timeline_.Schedule(hz, now); }
   // The device asks at `now` for the next out.size() samples.
   void Fill(std::span<float> out, nanoseconds now);
+  // The program is done: silence after the changes already made.
+  void Finish(nanoseconds now);
+  // True once every change has been played and its fade has died away.
+  bool PlayedOut() const;
 
  private:
   void FollowClock(nanoseconds now);
@@ -26,6 +31,7 @@ class SpeakerStream {
   ToneTimeline timeline_;
   SquareSynth synth_;
   nanoseconds cursor_{};  // the program's time at the next sample
+  std::optional<nanoseconds> last_played_;
   bool anchored_ = false;
 };
 

@@ -40,4 +40,9 @@ inline constexpr nanoseconds kMaxSlewPerBuffer = 250us;
 inline constexpr nanoseconds kResyncAfter = 200ms;    // the device stalled
 inline constexpr nanoseconds kMaxLateness = 50ms;
 
+// Closing: the last changes, and the fade after them, are heard first, for
+// at most kDrainLimit, so the program's last sound is never cut to a click.
+inline constexpr nanoseconds kFadeTail = 10ms;  // after the last change
+inline constexpr nanoseconds kDrainLimit = 300ms;
+
 }  // namespace platform::sound

@@ -25,6 +25,8 @@ class ToneTimeline {
   nanoseconds Schedule(int hz, nanoseconds now);
   // When the next change waiting is due, if one waits.
   std::optional<nanoseconds> NextTime() const;
+  // Whether the latest change scheduled leaves a tone sounding.
+  bool EndsSounding() const { return sounding_; }
   // Removes and returns the next change if it is due before `until`.
   std::optional<ToneChange> TakeDue(nanoseconds until);
 

@@ -146,7 +146,7 @@ TEST(SpeakerDeviceTest, LeavesTheBreakSignalsToTheTerminal) {
   }
 }
 
-TEST(SpeakerDeviceTest, TheDeviceReceivesTheToneAtItsPitch) {
+TEST(SpeakerDeviceTest, TheDeviceReceivesTheToneAtItsPitchAndWholeBeforeClosing) {
   const std::string path = testing::TempDir() + "speaker_disk_audio.raw";
   UseDriver("disk");
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
@@ -155,8 +155,7 @@ TEST(SpeakerDeviceTest, TheDeviceReceivesTheToneAtItsPitch) {
     ASSERT_TRUE(speaker.HasDevice());
     speaker.Tone(1000);
     std::this_thread::sleep_for(300ms);
-    speaker.Tone(0);
-    std::this_thread::sleep_for(100ms);
+    speaker.Tone(0);  // and closed at once: the stop is still to be played
   }
   std::ifstream in(path, std::ios::binary);
   const std::string bytes(std::istreambuf_iterator<char>(in), {});
@@ -173,6 +172,9 @@ TEST(SpeakerDeviceTest, TheDeviceReceivesTheToneAtItsPitch) {
       sound::probe::Slice(audio, heard->from_ms + 10, heard->to_ms - 10), 0.02);
   ASSERT_TRUE(pitch.has_value());
   EXPECT_NEAR(*pitch, 1000.0, 10.0);
+  // The stream ends after the fade, not in the middle of the tone.
+  EXPECT_GT(sound::probe::Ms(audio.size()) - heard->to_ms, 2.0);
+  EXPECT_LT(sound::probe::Peak(std::span(audio).last(sound::probe::Frames(1))), 0.002);
 }
 
 }  // namespace

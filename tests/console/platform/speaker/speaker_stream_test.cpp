@@ -154,5 +154,49 @@ TEST(SpeakerStreamTest, AChangeMadeJustAfterABurstWaitsForItToPlay) {
   EXPECT_NEAR(*pitch, 350.0, 5.0);
 }
 
+TEST(SpeakerStreamTest, IsPlayedOutOnlyOnceTheLastChangeHasFadedAway) {
+  struct Case {
+    const char* name;
+    std::vector<Call> calls;
+    bool played_out_at_400ms;
+  };
+  const Case cases[] = {
+      {"nothing ever played", {}, true},
+      {"a click, long over", {{100ms, 350}, {140ms, 0}}, true},
+      {"a click, just stopped", {{300ms, 350}, {390ms, 0}}, false},
+      {"a sweep still playing", RejectedKeySweep(300ms), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpeakerStream stream;
+    for (const Call& call : c.calls) stream.Tone(call.hz, kProgramStart + call.at);
+    std::vector<float> buffer(kDeviceBufferFrames);
+    for (int k = 0; k * kBufferTime <= 400ms; ++k) stream.Fill(buffer, kProgramStart + k * kBufferTime);
+    EXPECT_EQ(stream.PlayedOut(), c.played_out_at_400ms);
+    // The device plays on: every case ends played out.
+    for (int k = 0; k * kBufferTime <= 200ms; ++k) stream.Fill(buffer, kProgramStart + 400ms + k * kBufferTime);
+    EXPECT_TRUE(stream.PlayedOut());
+  }
+}
+
+TEST(SpeakerStreamTest, FinishingFadesOutAToneLeftSounding) {
+  SpeakerStream stream;
+  std::vector<float> audio;
+  stream.Tone(400, kProgramStart);
+  bool finished = false;
+  for (int k = 0; k * kBufferTime <= 300ms; ++k) {
+    if (!finished && k * kBufferTime >= 100ms) {
+      stream.Finish(kProgramStart + 100ms);
+      finished = true;
+    }
+    audio.resize(audio.size() + kDeviceBufferFrames);
+    stream.Fill(std::span(audio).last(kDeviceBufferFrames), kProgramStart + k * kBufferTime);
+  }
+  EXPECT_TRUE(stream.PlayedOut());
+  const auto sound = AudibleSpan(audio, kQuiet);
+  ASSERT_TRUE(sound.has_value());
+  EXPECT_NEAR(sound->to_ms - sound->from_ms, 100.0, kFadeMs + 1.0);
+}
+
 }  // namespace
 }  // namespace platform::sound
