@@ -53,7 +53,10 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool
   typeahead(-1);  // never hold back an update because keys are waiting
   leaveok(stdscr, FALSE);
   scrollok(stdscr, FALSE);
-  if (has_colors() && start_color() == OK) depth_ = DepthForColorCount(COLORS);
+  if (has_colors() && start_color() == OK) {
+    use_default_colors();  // around the screen and its ring the terminal keeps its own colours
+    depth_ = DepthForColorCount(COLORS);
+  }
 
   caps_.setaf = Capability("setaf");
   caps_.setab = Capability("setab");
@@ -107,6 +110,12 @@ void CursesScreen::Paint(const TextScreen& screen) {
   }
   wnoutrefresh(stdscr);
   doupdate();
+  // Curses knows nothing of the cursor's shape: it follows the update.
+  if (!pending_cursor_style_.empty()) {
+    std::fputs(pending_cursor_style_.c_str(), out_);
+    std::fflush(out_);
+    pending_cursor_style_.clear();
+  }
 }
 
 CellLook CursesScreen::Look(const Cell& cell, int mode) const {
@@ -149,7 +158,7 @@ void CursesScreen::PaintCursor(const TextScreen& screen) {
   }
   const int style = look == CursorLook::kUnderline ? kBlinkingUnderline : kBlinkingBlock;
   if (style != cursor_style_shown_ && !caps_.cursor_style.empty()) {
-    putp(WithNumber(caps_.cursor_style, style).c_str());
+    pending_cursor_style_ = WithNumber(caps_.cursor_style, style);
     cursor_style_shown_ = style;
   }
   wmove(stdscr, layout_.top + screen.AbsoluteCursorRow() - 1, layout_.left + screen.AbsoluteCursorColumn() - 1);
@@ -247,9 +256,9 @@ void CursesScreen::Close(const TextScreen& last) {
   if (closed_) return;
   set_term(screen_);
   curs_set(1);
-  if (cursor_style_shown_ >= 0 && !caps_.cursor_style_reset.empty()) putp(caps_.cursor_style_reset.c_str());
   endwin();
   closed_ = true;
+  if (cursor_style_shown_ >= 0) std::fputs(caps_.cursor_style_reset.c_str(), out_);
   // After the alternate screen is left, the last screen would be gone: print
   // it on the main screen. Without an alternate screen it is still there.
   if (caps_.alternate_screen) {

@@ -46,6 +46,7 @@ class CursesScreen {
   std::string MainScreenText(const TextScreen& screen) const;
 
   ColorDepth Depth() const { return depth_; }
+  bool ShowsCursorShapes() const { return !caps_.cursor_style.empty(); }
   const ScreenLayout& Layout() const { return layout_; }
 
  private:
@@ -76,6 +77,7 @@ class CursesScreen {
   bool shown_valid_ = false;  // false: the next paint sends every cell
   int ring_shown_ = -1;       // the colour of the ring on the terminal, -1 for none
   int cursor_style_shown_ = -1;
+  std::string pending_cursor_style_;
   std::map<std::pair<short, short>, short> pairs_;
   short next_pair_ = 1;
 };

@@ -38,9 +38,9 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options)
   if (options.fixed_size) display_.Resize(options.fixed_size->first, options.fixed_size->second);
 }
 
-TerminalConsole::~TerminalConsole() {
-  if (!closed_ && screen_ != nullptr) Close(*screen_);
-}
+// Without Close, the display still gives the terminal its modes back; the
+// screen may be gone by now, so it is not printed again.
+TerminalConsole::~TerminalConsole() = default;
 
 void TerminalConsole::Present(const TextScreen& screen) {
   screen_ = &screen;

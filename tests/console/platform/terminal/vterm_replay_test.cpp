@@ -1,0 +1,320 @@
+// The terminal console's output, replayed into libvterm, must show the text
+// screen cell for cell: glyph, colours, blink, underline, the ring, the cursor.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "console/platform/cp437.h"
+#include "console/platform/terminal/cell_look.h"
+#include "console/platform/terminal/fake_terminal.h"
+
+namespace platform::terminal {
+namespace {
+
+struct ReplaySetup {
+  const char* name;
+  FakeTerminalSetup terminal;
+  int mode;
+};
+
+void PrintTo(const ReplaySetup& setup, std::ostream* out) { *out << setup.name; }
+
+bool SameColor(const VTermColor& got, TerminalColor want) {
+  return VTERM_COLOR_IS_INDEXED(&got) && !VTERM_COLOR_IS_DEFAULT_FG(&got) && !VTERM_COLOR_IS_DEFAULT_BG(&got) &&
+         got.indexed.idx == want.number;
+}
+
+std::string Describe(const VTermScreenCell& cell) {
+  std::ostringstream out;
+  out << "U+" << std::hex << cell.chars[0] << std::dec;
+  auto colour = [&](const VTermColor& c) {
+    if (VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c)) return std::string("default");
+    if (VTERM_COLOR_IS_INDEXED(&c)) return std::to_string(c.indexed.idx);
+    return std::string("rgb");
+  };
+  out << " fg " << colour(cell.fg) << " bg " << colour(cell.bg) << (cell.attrs.bold ? " bold" : "")
+      << (cell.attrs.blink ? " blink" : "") << (cell.attrs.underline ? " underline" : "");
+  return out.str();
+}
+
+// Every difference between the text screen and the emulator, up to a few.
+std::string Differences(FakeTerminal& terminal, ColorDepth depth, bool utf8) {
+  const TextScreen& screen = terminal.TheConsole().Screen();
+  const ScreenLayout& layout = terminal.Frontend().Display().Layout();
+  Emulator& emulator = terminal.Screen();
+  std::ostringstream out;
+  int found = 0;
+  for (int row = 1; row <= kRows && found < 5; ++row) {
+    for (int column = 1; column <= kColumns && found < 5; ++column) {
+      const CellLook look = LookOf(screen.At(column, row), screen.Mode());
+      const int y = layout.top + row - 1, x = layout.left + column - 1;
+      const VTermScreenCell cell = emulator.CellAt(y, x);
+      const char32_t want_glyph = utf8 ? Cp437ToUnicode(look.glyph) : static_cast<char32_t>(Cp437ToAscii(look.glyph));
+      const bool blank = want_glyph == U' ';
+      const TerminalColor fg = ForegroundColor(look.foreground, depth);
+      const bool ok = emulator.GlyphAt(y, x) == want_glyph && SameColor(cell.bg, BackgroundColor(look.background, depth)) &&
+                      (cell.attrs.underline != 0) == look.underline &&
+                      (blank || (SameColor(cell.fg, fg) && (cell.attrs.bold != 0) == fg.bold &&
+                                 (cell.attrs.blink != 0) == look.blink));
+      if (!ok) {
+        ++found;
+        out << "cell (" << column << ", " << row << ") byte " << int(look.glyph) << " fg " << int(look.foreground)
+            << " bg " << int(look.background) << (look.blink ? " blink" : "") << (look.underline ? " underline" : "")
+            << " shows " << Describe(cell) << "\n  row: " << emulator.RowText(y) << "\n";
+      }
+    }
+  }
+  // The ring, in the border colour (black in black-and-white mode).
+  if (layout.ring) {
+    const int border = screen.Mode() == kColorMode ? screen.Border() : 0;
+    const int top = layout.top - layout.ring_rows, bottom = layout.top + kRows;
+    for (int x = layout.left - layout.ring_columns; x < layout.left + kColumns + layout.ring_columns; ++x) {
+      for (int y : {top, bottom}) {
+        if (!SameColor(emulator.CellAt(y, x).bg, BackgroundColor(border, depth))) {
+          out << "ring at terminal (" << x << ", " << y << ") shows " << Describe(emulator.CellAt(y, x)) << "\n";
+          return out.str();
+        }
+      }
+    }
+  }
+  // The cursor.
+  const CursorLook cursor = CursorLookOf(screen.Cursor());
+  if (emulator.cursor_visible != (cursor != CursorLook::kHidden)) out << "cursor visibility differs\n";
+  if (cursor != CursorLook::kHidden) {
+    const VTermPos pos = emulator.Cursor();
+    if (pos.row != layout.top + screen.AbsoluteCursorRow() - 1 || pos.col != layout.left + screen.AbsoluteCursorColumn() - 1) {
+      out << "cursor at terminal (" << pos.col << ", " << pos.row << ") for screen (" << screen.AbsoluteCursorColumn()
+          << ", " << screen.AbsoluteCursorRow() << ")\n";
+    }
+    const int shape = cursor == CursorLook::kUnderline ? VTERM_PROP_CURSORSHAPE_UNDERLINE : VTERM_PROP_CURSORSHAPE_BLOCK;
+    if (terminal.Frontend().Display().ShowsCursorShapes() && emulator.cursor_shape != shape) out << "cursor shape " << emulator.cursor_shape << " wanted " << shape << "\n";
+  }
+  return out.str();
+}
+
+// A busy screen: every glyph in many colours, blinking cells, a border.
+void PaintBusyScreen(Console& c) {
+  c.SetTextBackground(1);
+  c.ClearWindow();
+  for (int i = 0; i < kColumns * kRows - 1; ++i) {
+    const int byte = i % 256;
+    c.SetTextColor(i % 32);
+    c.SetTextBackground(i / 7 % 8);
+    if (byte == 7 || byte == 8 || byte == 10 || byte == 13) {
+      c.WriteText(' ');
+    } else {
+      c.WriteText(static_cast<char>(byte));
+    }
+  }
+  c.VideoServiceCall({0x0B00, 12, 0});
+  c.VideoServiceCall({0x0100, 0, 0x0008});
+  c.MoveCursor(40, 12);
+}
+
+// One random console operation, as the program might make it.
+void RandomOperation(Console& c, std::mt19937& random) {
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  switch (below(12)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: {
+      std::string text;
+      for (int i = below(20); i >= 0; --i) text += static_cast<char>(below(8) == 0 ? below(32) : 32 + below(224));
+      c.WriteText(text);
+      break;
+    }
+    case 4:
+      c.MoveCursor(1 + below(kColumns), 1 + below(kRows));
+      break;
+    case 5:
+    case 6:
+      c.SetTextColor(below(32));
+      c.SetTextBackground(below(8));
+      break;
+    case 7:
+      c.ClearToLineEnd();
+      break;
+    case 8:
+      c.InsertBlankLine();
+      break;
+    case 9:
+      if (below(3) == 0) {
+        c.SetWindow(1, 1, kColumns, kRows);
+      } else {
+        const int x1 = 1 + below(60), y1 = 1 + below(20);
+        c.SetWindow(x1, y1, x1 + below(kColumns - x1 + 1), y1 + below(kRows - y1 + 1));
+      }
+      if (below(4) == 0) c.ClearWindow();
+      break;
+    case 10:
+      c.VideoServiceCall({0x0B00, static_cast<std::uint16_t>(below(16)), 0});
+      break;
+    default: {
+      constexpr std::uint16_t kShapes[] = {0x0707, 0x0008, 0x2000, 0x0C0D, 0x000E};
+      c.VideoServiceCall({0x0100, 0, kShapes[below(5)]});
+    }
+  }
+}
+
+class VtermReplay : public ::testing::TestWithParam<ReplaySetup> {
+ protected:
+  ColorDepth Depth() { return terminal_.Frontend().Display().Depth(); }
+  FakeTerminal terminal_{GetParam().terminal};
+};
+
+TEST_P(VtermReplay, FullPaintThenRandomChangesMatchCellForCell) {
+  const ReplaySetup& setup = GetParam();
+  Console& c = terminal_.TheConsole();
+  if (setup.mode == kBlackWhiteMode) c.SetVideoMode(kBlackWhiteMode);
+  PaintBusyScreen(c);
+  terminal_.FlushAndReplay();
+  ASSERT_EQ(Differences(terminal_, Depth(), setup.terminal.utf8), "") << "after the full paint";
+
+  std::mt19937 random(20240611);
+  for (int step = 1; step <= 400; ++step) {
+    RandomOperation(c, random);
+    if (step % 3 == 0) {
+      terminal_.FlushAndReplay();
+      ASSERT_EQ(Differences(terminal_, Depth(), setup.terminal.utf8), "") << "after change " << step;
+    }
+  }
+}
+
+TEST_P(VtermReplay, LastScreenPrintedForTheMainScreenMatches) {
+  const ReplaySetup& setup = GetParam();
+  Console& c = terminal_.TheConsole();
+  if (setup.mode == kBlackWhiteMode) c.SetVideoMode(kBlackWhiteMode);
+  PaintBusyScreen(c);
+  const std::string text = terminal_.Frontend().Display().MainScreenText(c.Screen());
+
+  Emulator main_screen(kRows + 1, kColumns);
+  main_screen.Write(text);
+  const TextScreen& screen = c.Screen();
+  const ColorDepth depth = Depth();
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const CellLook look = LookOf(screen.At(column, row), screen.Mode());
+      const VTermScreenCell cell = main_screen.CellAt(row - 1, column - 1);
+      const char32_t glyph = setup.terminal.utf8 ? Cp437ToUnicode(look.glyph) : static_cast<char32_t>(Cp437ToAscii(look.glyph));
+      ASSERT_EQ(main_screen.GlyphAt(row - 1, column - 1), glyph) << column << ", " << row;
+      ASSERT_TRUE(SameColor(cell.bg, BackgroundColor(look.background, depth))) << column << ", " << row << " " << Describe(cell);
+      ASSERT_TRUE(SameColor(cell.fg, ForegroundColor(look.foreground, depth))) << column << ", " << row << " " << Describe(cell);
+      ASSERT_EQ(cell.attrs.blink != 0, look.blink) << column << ", " << row;
+      ASSERT_EQ(cell.attrs.underline != 0, look.underline) << column << ", " << row;
+    }
+  }
+  // The prompt comes below, in the terminal's own colours.
+  EXPECT_EQ(main_screen.Cursor().row, kRows);
+  EXPECT_EQ(main_screen.Cursor().col, 0);
+  const VTermScreenCell below = main_screen.CellAt(kRows, 0);
+  EXPECT_TRUE(VTERM_COLOR_IS_DEFAULT_BG(&below.bg));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, VtermReplay,
+    ::testing::Values(ReplaySetup{"Xterm256", {"xterm-256color", 25, 80, true}, kColorMode},
+                      ReplaySetup{"Tmux256", {"tmux-256color", 25, 80, true}, kColorMode},
+                      ReplaySetup{"Monochrome", {"xterm-256color", 25, 80, true}, kBlackWhiteMode},
+                      ReplaySetup{"CentredWithRing", {"xterm-256color", 31, 100, true}, kColorMode},
+                      ReplaySetup{"Sixteen", {"rxvt-unicode", 25, 80, true}, kColorMode},
+                      ReplaySetup{"Eight", {"xterm", 27, 84, true}, kColorMode},
+                      ReplaySetup{"AsciiLocale", {"xterm-256color", 25, 80, false}, kColorMode}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class TerminalConsoleFixture : public ::testing::Test {
+ protected:
+  std::string Row(int row) { return terminal_.Screen().RowText(row - 1); }
+  FakeTerminal terminal_{FakeTerminalSetup{}};
+  Console& c_ = terminal_.TheConsole();
+};
+
+TEST_F(TerminalConsoleFixture, ScreenIsCurrentWhenADelayEnds) {
+  c_.WriteText("first");
+  terminal_.FlushAndReplay();
+  c_.WriteText(" second");  // within the same frame: may wait for the next
+  c_.DelayMs(20);
+  terminal_.Replay();
+  EXPECT_EQ(Row(1).substr(0, 12), "first second");
+}
+
+TEST_F(TerminalConsoleFixture, PollingLoopShowsAChangeWithinAFewFrames) {
+  terminal_.FlushAndReplay();
+  c_.WriteText("polled");
+  for (int i = 0; i < 60; ++i) ASSERT_FALSE(c_.KeyWaiting());
+  terminal_.Replay();
+  EXPECT_EQ(Row(1).substr(0, 6), "polled");
+}
+
+TEST_F(TerminalConsoleFixture, RepaintingTheSameCellsSendsNothing) {
+  c_.WriteText("same");
+  terminal_.FlushAndReplay();
+  c_.MoveCursor(1, 1);
+  c_.WriteText("same");  // a new revision, the same cells and cursor
+  terminal_.Frontend().Flush(c_.Screen());
+  EXPECT_EQ(terminal_.NewOutput(), "");
+}
+
+TEST_F(TerminalConsoleFixture, KeysArriveAsThePcDeliversThem) {
+  terminal_.Type("\x1b[A" "a\r\x03\xc3\xa9");
+  const int want[] = {0, 72, 'a', 13, 3, 130};
+  for (int code : want) EXPECT_EQ(c_.ReadKeyCode(), code);
+  terminal_.Type("\x1b");
+  EXPECT_EQ(c_.ReadKeyCode(), 27);  // once the escape delay has passed
+  EXPECT_FALSE(c_.KeyWaiting());
+}
+
+TEST_F(TerminalConsoleFixture, BreakChordEndsWithCaretCAtTheCursor) {
+  c_.MoveCursor(5, 3);
+  c_.WriteText("abc");
+  terminal_.Type("\x1c");
+  try {
+    c_.ReadKeyCode();
+    FAIL() << "the break key did not end the program";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 255);
+  }
+  terminal_.FlushAndReplay();
+  EXPECT_EQ(Row(3).substr(0, 10), "    abc^C ");
+  EXPECT_EQ(c_.CursorRow(), 4);
+  EXPECT_EQ(c_.CursorColumn(), 1);
+}
+
+TEST_F(TerminalConsoleFixture, ClosedTerminalActsAsTheBreakKey) {
+  terminal_.Hangup();
+  try {
+    while (!c_.KeyWaiting()) {
+    }
+    FAIL() << "a key came from a closed terminal";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 255);
+  }
+}
+
+TEST(CursesScreenResize, TooSmallAsksForRoomAndTheScreenComesBackIntact) {
+  FakeTerminal terminal{FakeTerminalSetup{}};
+  Console& c = terminal.TheConsole();
+  PaintBusyScreen(c);
+  terminal.FlushAndReplay();
+
+  // The terminal shrinks (curses learns it from SIGWINCH; here directly).
+  auto& display = const_cast<CursesScreen&>(terminal.Frontend().Display());
+  display.Resize(20, 70);
+  terminal.Screen().Resize(20, 70);
+  terminal.FlushAndReplay();
+  std::string shown;
+  for (int row = 0; row < 20; ++row) shown += terminal.Screen().RowText(row) + "\n";
+  EXPECT_NE(shown.find("at least 80 x 25"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("now 70 x 20"), std::string::npos) << shown;
+  EXPECT_FALSE(terminal.Screen().cursor_visible);
+
+  display.Resize(25, 80);
+  terminal.Screen().Resize(25, 80);
+  terminal.FlushAndReplay();
+  EXPECT_EQ(Differences(terminal, display.Depth(), true), "");
+}
+
+}  // namespace
+}  // namespace platform::terminal
