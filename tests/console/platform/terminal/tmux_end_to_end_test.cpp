@@ -1,0 +1,237 @@
+// The terminal console end to end: the platform's test card runs in a real
+// terminal (a detached tmux session); the test types keys, looks at the pane,
+// and checks the exit code and the terminal's modes after the program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Output {
+  int status = -1;
+  std::string text;
+};
+
+Output Shell(const std::string& command) {
+  Output output;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.text.append(buffer, n);
+  const int status = pclose(pipe);
+  output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return output;
+}
+
+bool HaveTmux() { return Shell("tmux -V 2>/dev/null").status == 0; }
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+bool HasWord(const std::string& text, const std::string& word) {
+  for (const std::string& w : Words(text)) {
+    if (w == word) return true;
+  }
+  return false;
+}
+
+// A detached tmux session of its own server, running the test card in sh.
+class TmuxSession {
+ public:
+  TmuxSession(const std::string& demo_arguments, int columns, int rows) {
+    const std::string name = "lexi-terminal-" + std::to_string(getpid()) + "-" + std::to_string(++sessions_);
+    directory_ = fs::temp_directory_path() / name;
+    fs::create_directories(directory_);
+    std::ofstream script(directory_ / "run.sh");
+    script << "LANG=C.UTF-8 LC_ALL=C.UTF-8 '" << TERMINAL_DEMO << "' " << demo_arguments << "\n"
+           << "echo \"exit=$?\"\n"
+           << "stty -a\n"
+           << "sleep 600\n";
+    script.close();
+    tmux_ = "LANG=C.UTF-8 tmux -L " + name + " -f /dev/null ";
+    Shell(tmux_ + "new-session -d -s card -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " 'sh " +
+          (directory_ / "run.sh").string() + "'");
+  }
+
+  ~TmuxSession() {
+    Shell(tmux_ + "kill-server 2>/dev/null");
+    fs::remove_all(directory_);
+  }
+
+  void Keys(const std::string& keys) { Shell(tmux_ + "send-keys -t card " + keys); }
+  void Resize(int columns, int rows) {
+    Shell(tmux_ + "resize-window -t card -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+  }
+
+  // The pane as text; with colours as SGR sequences; with its history.
+  std::string Capture(bool colours = false, bool history = false) {
+    return Shell(tmux_ + "capture-pane -p -t card" + (colours ? " -e" : "") + (history ? " -S -200" : "")).text;
+  }
+
+  // The pane's lines, once `wanted` shows (or after ten seconds, as they are).
+  std::vector<std::string> WaitFor(const std::string& wanted, bool colours = false, bool history = false) {
+    std::string text;
+    for (int i = 0; i < 200; ++i) {
+      text = Capture(colours, history);
+      if (text.find(wanted) != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  // The test card's process: the child of the pane's shell.
+  std::string DemoPid() {
+    const std::string shell = Shell(tmux_ + "display -p -t card '#{pane_pid}'").text;
+    return Words(Shell("cat /proc/" + Words(shell).at(0) + "/task/*/children").text).at(0);
+  }
+
+ private:
+  static inline int sessions_ = 0;
+  fs::path directory_;
+  std::string tmux_;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+class TmuxEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  }
+
+  // After the program: its exit code, and a terminal back in line mode with echo.
+  static void ExpectEndedWith(const std::string& pane, int code) {
+    EXPECT_NE(pane.find("exit=" + std::to_string(code)), std::string::npos) << pane;
+    const std::string modes = pane.substr(pane.find("exit="));
+    EXPECT_TRUE(HasWord(modes, "echo") && HasWord(modes, "icanon")) << modes;
+    EXPECT_FALSE(HasWord(modes, "-echo") || HasWord(modes, "-icanon")) << modes;
+  }
+};
+
+TEST_F(TmuxEndToEnd, GlyphsColoursBlinkAndTheRingReachTheTerminal) {
+  TmuxSession tmux("", 84, 27);
+  const std::vector<std::string> plain = tmux.WaitFor("END OF CARD");
+  ASSERT_GE(plain.size(), 27u) << Joined(plain);
+  // Row r of the card is pane line r (the ring takes line 0); bytes 32 a row from row 3.
+  EXPECT_NE(plain[3].find("☺ ☻ ♥ ♦ ♣ ♠"), std::string::npos) << plain[3];
+  EXPECT_NE(plain[6].find("| } ~ ⌂"), std::string::npos) << plain[6];
+  EXPECT_NE(plain[7].find("Ç ü é â ä à å ç"), std::string::npos) << plain[7];
+  EXPECT_NE(plain[9].find("└ ┴ ┬ ├ ─ ┼ ╞ ╟ ╚ ╔"), std::string::npos) << plain[9];
+  EXPECT_NE(plain[9].find("┘ ┌ █ ▄ ▌ ▐ ▀"), std::string::npos) << plain[9];
+  EXPECT_NE(plain[10].find("α ß Γ π"), std::string::npos) << plain[10];
+
+  const std::vector<std::string> coloured = tmux.WaitFor("END OF CARD", true);
+  ASSERT_GE(coloured.size(), 27u);
+  // The ring in border colour 5 (magenta, xterm 127) above the screen.
+  EXPECT_NE(coloured[0].find("48;5;127m"), std::string::npos) << coloured[0];
+  // Brown is xterm 130; black is the explicit entry 16, never the default colour.
+  EXPECT_NE(coloured[12].find("38;5;130m"), std::string::npos) << coloured[12];
+  EXPECT_NE(coloured[12].find("48;5;16m"), std::string::npos) << coloured[12];
+  EXPECT_NE(coloured[13].find("48;5;19m"), std::string::npos) << coloured[13];  // blue background
+  EXPECT_NE(coloured[20].find("\x1b[5m"), std::string::npos) << coloured[20];   // blinking cells
+}
+
+TEST_F(TmuxEndToEnd, BlackAndWhiteModeShowsOnlyGreysAndUnderline) {
+  TmuxSession tmux("mono", 80, 25);
+  const std::vector<std::string> coloured = tmux.WaitFor("END OF CARD", true);
+  ASSERT_GE(coloured.size(), 25u);
+  const std::string grid = coloured[11] + coloured[12];  // the colour grid's first rows
+  EXPECT_EQ(grid.find("38;5;130m"), std::string::npos) << grid;
+  EXPECT_NE(grid.find("38;5;248m"), std::string::npos) << grid;  // normal: light grey
+  EXPECT_NE(grid.find("38;5;231m"), std::string::npos) << grid;  // bright: white
+  EXPECT_NE(grid.find("\x1b[4m"), std::string::npos) << grid;    // blue reads as underline
+}
+
+TEST_F(TmuxEndToEnd, KeysReadAsThePcDeliversThemAndQEndsWithExitZero) {
+  TmuxSession tmux("", 80, 25);
+  tmux.WaitFor("END OF CARD");
+  tmux.Keys("Up F1 F12 Home PPage DC M-x");
+  std::string pane = Joined(tmux.WaitFor("0 45"));
+  EXPECT_NE(pane.find("Key codes: 0 72, 0 59, 0 134, 0 71, 0 73, 0 83, 0 45"), std::string::npos) << pane;
+  tmux.Keys("Escape");  // alone: told from a sequence by the pause after it
+  pane = Joined(tmux.WaitFor("0 45, 27"));
+  EXPECT_NE(pane.find("0 45, 27"), std::string::npos) << pane;
+  tmux.Keys("C-c C-z Enter BSpace Tab é");
+  pane = Joined(tmux.WaitFor("27, 3, 26, 13, 8, 9, 130"));
+  EXPECT_NE(pane.find("0 45, 27, 3, 26, 13, 8, 9, 130"), std::string::npos) << pane;
+
+  tmux.Keys("q");
+  const std::string after = Joined(tmux.WaitFor("icanon", false, true));
+  ExpectEndedWith(after, 0);
+  // The last screen stays, above the shell's output.
+  EXPECT_LT(after.find("END OF CARD"), after.find("exit=0")) << after;
+}
+
+TEST_F(TmuxEndToEnd, BreakChordEndsWith255AndCaretC) {
+  TmuxSession tmux("", 80, 25);
+  tmux.WaitFor("END OF CARD");
+  tmux.Keys("a");
+  tmux.WaitFor("Key codes: 97");
+  tmux.Keys("'C-\\'");
+  const std::string after = Joined(tmux.WaitFor("icanon", false, true));
+  ExpectEndedWith(after, 255);
+  EXPECT_NE(after.find("Key codes: 97^C"), std::string::npos) << after;
+}
+
+TEST_F(TmuxEndToEnd, TerminationSignalActsAsTheBreakKey) {
+  TmuxSession tmux("", 80, 25);
+  tmux.WaitFor("END OF CARD");
+  Shell("kill -TERM " + tmux.DemoPid());
+  ExpectEndedWith(Joined(tmux.WaitFor("icanon", false, true)), 255);
+}
+
+TEST_F(TmuxEndToEnd, TooSmallAsksForRoomAndTheCardComesBackWhenLarger) {
+  TmuxSession tmux("", 80, 25);
+  tmux.WaitFor("END OF CARD");
+  tmux.Resize(70, 20);
+  const std::string small = Joined(tmux.WaitFor("at least 80 x 25"));
+  EXPECT_NE(small.find("It is now 70 x 20."), std::string::npos) << small;
+  tmux.Resize(90, 30);
+  const std::vector<std::string> back = tmux.WaitFor("END OF CARD");
+  ASSERT_GE(back.size(), 30u) << Joined(back);
+  // Centred: card row 3 on pane line 2 + 3 - 1; byte 1 in card column 11, pane column 5 + 11 - 1.
+  EXPECT_NE(back[4].find("☺ ☻ ♥ ♦"), std::string::npos) << Joined(back);
+  EXPECT_EQ(back[4].find("☺"), 15u) << back[4];
+}
+
+TEST(NotATerminal, OneLineOnStderrAndNothingOnStdout) {
+  const std::string directory = fs::temp_directory_path() / ("lexi-no-tty-" + std::to_string(getpid()));
+  fs::create_directories(directory);
+  const Output run = Shell(std::string("'") + TERMINAL_DEMO + "' </dev/null >" + directory + "/out 2>" + directory + "/err");
+  auto read = [](const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(read(directory + "/out"), "");
+  const std::string error = read(directory + "/err");
+  EXPECT_NE(error.find("must be a terminal"), std::string::npos) << error;
+  EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+  fs::remove_all(directory);
+}
+
+}  // namespace
