@@ -55,7 +55,7 @@ TEST(WholeGame, TenWrongAnswersLoseTheGameAfterTheContinueKey) {
     ASSERT_TRUE(p.AtResults());
     EXPECT_EQ(p.Bytes(5, 21, 58), " You have not yet finished LEXIBRAVO! ");
     EXPECT_EQ(p.Bytes(7, 30, 49), "You scored 0 points,");
-    EXPECT_EQ(p.console.Screen().Border(), color ? 2 : 4) << "monochrome keeps the border it had";
+    EXPECT_EQ(p.console.Screen().Border(), color ? 2 : 0) << "monochrome keeps the border the video mode set";
     EXPECT_TRUE(p.console.Tones().empty()) << "sound is off";
   }
 }

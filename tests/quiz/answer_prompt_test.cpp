@@ -74,8 +74,9 @@ TEST(AnswerPrompt, ResultMessagesAreCentredOnRow20ForEachOutcome) {
     RoundFixture fx(kCacophony);
     fx.game.CorrectCount = static_cast<std::int16_t>(c.correct_before);
     fx.game.MissesLeft = static_cast<std::int16_t>(c.misses_before);
-    fx.console.Type(c.key);
     fx.Start();
+    fx.console.Type(c.key);
+    fx.Resume();
     EXPECT_EQ(fx.Bytes(20, c.column, c.column + static_cast<int>(c.message.size()) - 1), c.message);
     EXPECT_EQ(fx.Bytes(20, c.column - 1, c.column - 1), " ");
     EXPECT_EQ(fx.game.MissesLeft, c.misses_after);
@@ -114,7 +115,7 @@ TEST(AnswerPrompt, RejectedKeysSweepAndChangeNothing) {
   const std::vector<std::string> keys = {"5", "0", "A", " ", "\r", "y"};
   const std::vector<std::string> extended = {"Up", "Left", "Right", "Down"};
   auto check = [](RoundFixture& fx) {
-    fx.Start();
+    fx.Resume();
     const auto tones = fx.console.Tones();
     ASSERT_EQ(tones.size(), 491u);
     EXPECT_EQ(tones.front().hz, 1000);
@@ -128,12 +129,14 @@ TEST(AnswerPrompt, RejectedKeysSweepAndChangeNothing) {
   for (const std::string& key : keys) {
     SCOPED_TRACE(key);
     RoundFixture fx(kCacophony);
+    fx.Start();
     fx.console.Type(key);
     check(fx);
   }
   for (const std::string& key : extended) {
     SCOPED_TRACE(key);
     RoundFixture fx(kCacophony);
+    fx.Start();
     fx.console.Press(key);
     check(fx);
   }
@@ -149,13 +152,14 @@ TEST(AnswerPrompt, QuitKeysAskForConfirmationAndOnlyYEndsTheGame) {
     for (const char* answer : {"Y", "y", "N", "\x1b", "2"}) {
       SCOPED_TRACE(std::string(quit.key) + " then " + answer);
       RoundFixture fx(kCacophony);
+      fx.Start();
       if (quit.extended) {
         fx.console.Press(quit.key);
       } else {
         fx.console.Type(quit.key);
       }
-      fx.Start();
-      EXPECT_EQ(fx.Bytes(30, 10, 10) + fx.Bytes(21, 23, 59), "QAre you sure you want to quit (Y/N)? ");
+      fx.Resume();
+      EXPECT_EQ(fx.Bytes(10, 30, 30) + fx.Bytes(21, 23, 59), "QAre you sure you want to quit (Y/N)? ");
       fx.console.Type(answer);
       fx.Resume();
       const bool ends = answer[0] == 'Y' || answer[0] == 'y';
@@ -171,8 +175,9 @@ TEST(AnswerPrompt, QuitKeysAskForConfirmationAndOnlyYEndsTheGame) {
 
 TEST(AnswerPrompt, OfKeysTypedAheadTheLastOneIsJudged) {
   RoundFixture fx(kCacophony);
-  fx.console.Type("13");
   fx.Start();
+  fx.console.Type("13");
+  fx.Resume();
   EXPECT_EQ(fx.game.ChosenAnswer, 3);
   EXPECT_EQ(fx.game.CorrectCount, 1);
 }
@@ -182,8 +187,9 @@ TEST(AnswerPrompt, EveryTenthRightAnswerEarnsAMiss) {
   fx.game.QuestionNumber = 19;
   fx.game.CorrectCount = 19;
   fx.game.MissesLeft = 11;
-  fx.console.Type("3");
   fx.Start();
+  fx.console.Type("3");
+  fx.Resume();
   EXPECT_EQ(fx.game.CorrectCount, 20);
   EXPECT_EQ(fx.game.MissesLeft, 12);
 }
@@ -201,8 +207,9 @@ TEST(AnswerPrompt, WithSoundOffNothingSoundsAndOnlyTheWaitingMarkTakesTime) {
 TEST(AnswerPrompt, LosingTheLastMissEndsTheGameAfterTheContinueKey) {
   RoundFixture fx(kCacophony);
   fx.game.MissesLeft = 1;
+  fx.Start();
   fx.console.Type("1");
-  auto r = fx.Start();
+  auto r = fx.Resume();
   EXPECT_FALSE(r.exited);
   EXPECT_EQ(fx.Bytes(22, 26, 55), "< Press any key to continue. >");
   EXPECT_EQ(fx.Bytes(2, 42, 44), "0  ");

@@ -53,9 +53,9 @@ const Region kRegions[] = {
     {24, 2, 12, -1, 1, -1, 0},   // legend band
     {24, 13, 18, 12, 1, 7, 0},   // "Press "
     {24, 19, 19, 14, 1, 15, 0},  // "1"
-    {24, 23, 24, 14, 1, 15, 0},  // "3 "
-    {24, 57, 58, 14, 1, 15, 0},  // "Q "
-    {24, 59, 66, 12, 1, 7, 0},   // "to quit."
+    {24, 25, 26, 14, 1, 15, 0},  // "3 "
+    {24, 59, 60, 14, 1, 15, 0},  // "Q "
+    {24, 61, 68, 12, 1, 7, 0},   // "to quit."
     {24, 69, 79, -1, 1, -1, 0},
     {25, 1, 80, 2, 1, 0, 7},     // bottom edge
 };
@@ -81,7 +81,9 @@ TEST(GameScreen, DrawsTheFrameLabelsAndLegendInBothProfiles) {
       for (int x = r.from; x <= r.to; ++x) {
         const platform::Cell& cell = fx.At(x, r.row);
         const int fg = color ? r.fg_color : r.fg_mono, bg = color ? r.bg_color : r.bg_mono;
-        if (fg >= 0) EXPECT_EQ(cell.foreground, fg) << "column " << x << " row " << r.row;
+        if (fg >= 0) {
+          EXPECT_EQ(cell.foreground, fg) << "column " << x << " row " << r.row;
+        }
         EXPECT_EQ(cell.background, bg) << "column " << x << " row " << r.row;
         EXPECT_FALSE(cell.blink);
       }

@@ -15,12 +15,13 @@ TEST(QuestionRound, CentresAOneLineQuestionOnRow7ByItsLength) {
   for (auto [length, column] : cases) {
     GameFixture fx;
     fx.game.Bank.QuestionText[40][1] = std::string(static_cast<std::size_t>(length), 'x');
+    fx.game.Bank.QuestionText[40][2] = "";
     fx.Run([](GameState& g) {
       DrawGameScreen(g);
       AskNext(g, 40);
       NextQuestion(g);
     });
-    EXPECT_EQ(fx.console.RowText(7).find('x'), static_cast<std::size_t>(column - 1)) << "length " << length;
+    EXPECT_EQ(fx.Bytes(7, 1, 80).find('x'), static_cast<std::size_t>(column - 1)) << "length " << length;
     EXPECT_EQ(fx.Bytes(7, column, column + length - 1), std::string(static_cast<std::size_t>(length), 'x'));
     EXPECT_EQ(fx.Bytes(6, 2, 79), std::string(78, ' ')) << "row 6 stays empty";
   }
@@ -52,8 +53,8 @@ TEST(QuestionRound, ErasesTheLastRoundButNotTheFrameOrTheAnswerLabels) {
   fx.Run([](GameState& g) {
     DrawGameScreen(g);
     for (int row : {6, 7, 10, 12, 14, 16, 18, 20, 21, 22}) {
-      g.Console.MoveCursor(5, row);
-      g.Console.WriteText(std::string(75, '#'));
+      g.Console.MoveCursor(6, row);
+      g.Console.WriteText(std::string(74, '#'));
     }
     AskNext(g, 27);
     NextQuestion(g);
@@ -63,7 +64,7 @@ TEST(QuestionRound, ErasesTheLastRoundButNotTheFrameOrTheAnswerLabels) {
     EXPECT_EQ(fx.Bytes(row, 1, 1), "\xB3") << "row " << row;
     EXPECT_EQ(fx.console.RowText(row).find('#'), std::string::npos) << "row " << row;
   }
-  EXPECT_EQ(fx.Bytes(21, 5, 79), std::string(75, '#')) << "the quit row is not cleared here";
+  EXPECT_EQ(fx.Bytes(21, 6, 79), std::string(74, '#')) << "the quit row is not cleared here";
   EXPECT_EQ(fx.Bytes(12, 2, 4), " 1 ");
   EXPECT_EQ(fx.Bytes(10, 2, 28), "Which answer do you choose:");
   EXPECT_EQ(fx.Bytes(7, 19, 62), "Which word describes something as LUDICROUS?");

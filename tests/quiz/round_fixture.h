@@ -11,6 +11,7 @@ namespace lexibravo::testing {
 // Marks every other bank index as asked, so the next round draws `index`.
 inline void AskNext(GameState& game, int index) {
   game.AskedSet.set();
+  game.AskedSet.reset(0);
   game.AskedSet.reset(static_cast<std::size_t>(index));
 }
 

@@ -141,9 +141,10 @@ std::optional<KeyEvent> HeadlessConsole::PollKey() {
   }
   last_empty_poll_us_ = now_us_;
   const bool break_to_come = break_at_us_ && *break_at_us_ > now_us_;
-  // One empty poll is a flush; a second in a row is a wait for a key that
+  // An empty poll may be a flush, and one screen's closing flush may meet the
+  // next screen's opening flush; a third in a row is a wait for a key that
   // nothing will bring: hand the screen to the test.
-  if (script_.empty() && !break_to_come && ++idle_polls_ >= 2) {
+  if (script_.empty() && !break_to_come && ++idle_polls_ >= 3) {
     PauseProgram();
     last_empty_poll_us_ = -1;
     if (!script_.empty() && script_.front().at_us <= now_us_) return PollKey();

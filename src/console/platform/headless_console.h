@@ -1,6 +1,7 @@
 // A console for tests: a virtual clock, scripted keys, recorded tones and
 // screen dumps. The program runs on its own thread and hands control back to
-// the test whenever it waits for a key that the script does not hold, so a
+// the test whenever it waits for a key that the script does not hold (a
+// blocking read, or a third poll in a row with nothing left to arrive), so a
 // test can type, run, look, and type again.
 #pragma once
 

@@ -40,9 +40,9 @@ TEST(HeadlessConsole, APollingLoopPausesOnlyWhenNothingIsLeftToArrive) {
   });
   EXPECT_FALSE(r.exited);
   EXPECT_EQ(flushes, 1);
-  // Two passes until the key at 1000 ms; then two more, since one empty poll
-  // may be a flush and only the second in a row is a wait.
-  EXPECT_EQ(passes, 4);
+  // Two passes until the key at 1000 ms; then three more, since an empty poll
+  // or two may be flushes and only the third in a row is a wait.
+  EXPECT_EQ(passes, 5);
 }
 
 TEST(HeadlessConsole, ABusyLoopTakesVirtualTimeSoAKeyArrivesLater) {
