@@ -17,9 +17,12 @@ using std::chrono::milliseconds;
 // At most about 60 frames a second reach the terminal.
 constexpr microseconds kFrameInterval{16'667};
 // A loop that polls this often with no delay in between is waiting for a key:
-// from then on each poll waits a little for one, instead of spinning.
+// from then on each poll waits a little for one, instead of spinning. A key
+// or a signal ends the wait at once, so only the loop's pace changes: the wait
+// doubles up to its longest, where the wake-ups cost next to nothing.
 constexpr int kBusyPolls = 4;
-constexpr milliseconds kIdlePollWait{2};
+constexpr microseconds kFirstIdleWait{1'000};
+constexpr microseconds kLongestIdleWait{16'000};  // about one frame
 // How often writes look for the break key.
 constexpr milliseconds kBreakCheckInterval{5};
 // A blocking read still wakes now and then, should a signal's wake-up be lost.
@@ -70,17 +73,23 @@ std::optional<KeyEvent> TerminalConsole::PollKey() {
     if (++idle_polls_ < kBusyPolls) {
       Pump();
     } else {
-      Pump(WakeForFrame(Clock::now() + kIdlePollWait));
+      Pump(WakeForFrame(Clock::now() + idle_wait_));
       FlushIfDue(Clock::now());
+      idle_wait_ = std::min(idle_wait_ * 2, kLongestIdleWait);
     }
   }
   auto key = input_.NextKey();
-  if (key) idle_polls_ = 0;
+  if (key) Busy();
   return key;
 }
 
-KeyEvent TerminalConsole::WaitKey() {
+void TerminalConsole::Busy() {
   idle_polls_ = 0;
+  idle_wait_ = kFirstIdleWait;
+}
+
+KeyEvent TerminalConsole::WaitKey() {
+  Busy();
   while (true) {
     if (auto key = input_.NextKey()) return *key;
     if (Stopping()) return KeyEvent::Char(0);  // the console ends the program on its way back
@@ -96,7 +105,9 @@ bool TerminalConsole::BreakPending() {
 }
 
 void TerminalConsole::Sleep(int ms) {
-  idle_polls_ = 0;
+  Busy();
+  // The screen goes out first; the time it takes is not part of the wait.
+  FlushIfDue(Clock::now());
   const Clock::time_point deadline = Clock::now() + milliseconds(ms);
   while (true) {
     const Clock::time_point now = Clock::now();

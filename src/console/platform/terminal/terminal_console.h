@@ -69,6 +69,7 @@ class TerminalConsole : public Frontend {
  private:
   void Pump(std::optional<Clock::time_point> deadline = std::nullopt);
   void FollowResize();
+  void Busy();      // the program is not spinning on PollKey
   bool Stopping();  // break chord, stop signal or a terminal gone
   void FlushIfDue(Clock::time_point now);
   Clock::time_point WakeForFrame(Clock::time_point deadline) const;
@@ -84,6 +85,7 @@ class TerminalConsole : public Frontend {
   Clock::time_point next_frame_{};
   Clock::time_point next_pump_{};
   int idle_polls_ = 0;
+  std::chrono::microseconds idle_wait_{1'000};
   bool closed_ = false;
 };
 

@@ -2,15 +2,20 @@
 // benchmark: every glyph, every colour pair, blinking, the border ring, the
 // cursor, and the codes of the keys typed.
 //   terminal_demo [keys|mono]   the card; shows key codes; q ends it (exit 0)
-//   terminal_demo poll SECONDS  the card, then a polling loop with no delay
+//   terminal_demo poll SECONDS    the card, then a polling loop with no delay;
+//                                 prints the CPU it used after the run
 //   terminal_demo redraw SECONDS  a line redrawn in new colours as fast as the loop runs
-//   terminal_demo sleep         measures DelayMs and prints the worst error after the run
+//   terminal_demo sleep           measures DelayMs; prints its error after the run
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include <sys/resource.h>
 
 #include "console/platform/console.h"
 #include "console/platform/terminal/terminal_console.h"
@@ -82,36 +87,57 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void Poll(Console& c, double seconds) {
+// CPU time of this thread (the program's), or of the whole process.
+double CpuSeconds(int who) {
+  rusage usage = {};
+  getrusage(who, &usage);
+  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// What a loop did, for the report after the run.
+struct LoopReport {
+  double seconds = 0, thread_cpu = 0, process_cpu = 0;
+  long passes = 0;
+};
+
+// The first pass shows the card; the loop is measured from the second on.
+void Poll(Console& c, double seconds, LoopReport& report) {
+  if (c.KeyWaiting()) c.TerminateProgram(0);
   const Clock::time_point start = Clock::now();
-  while (!c.KeyWaiting()) {
-    if (SecondsSince(start) > seconds) c.TerminateProgram(0);
-  }
+  const double thread_cpu = CpuSeconds(RUSAGE_THREAD), process_cpu = CpuSeconds(RUSAGE_SELF);
+  while (!c.KeyWaiting() && SecondsSince(start) < seconds) ++report.passes;
+  report.seconds = SecondsSince(start);
+  report.thread_cpu = CpuSeconds(RUSAGE_THREAD) - thread_cpu;
+  report.process_cpu = CpuSeconds(RUSAGE_SELF) - process_cpu;
   c.TerminateProgram(0);
 }
 
-void Redraw(Console& c, double seconds) {
+void Redraw(Console& c, double seconds, LoopReport& report) {
   const Clock::time_point start = Clock::now();
-  while (!c.KeyWaiting()) {
-    if (SecondsSince(start) > seconds) c.TerminateProgram(0);
+  while (!c.KeyWaiting() && SecondsSince(start) < seconds) {
     c.SetTextBackground(1);
     c.SetTextColor(9 + c.RandomBelow(7));
     c.MoveCursor(9, 21);
     c.WriteText(kOfferLine);
+    ++report.passes;
   }
+  report.seconds = SecondsSince(start);
   c.TerminateProgram(0);
 }
 
-double WorstSleepError(Console& c) {
-  double worst = 0;
+// The error of DelayMs over many lengths: its median and its worst.
+std::pair<double, double> SleepErrors(Console& c) {
+  std::vector<double> errors;
   for (int ms : {1, 2, 3, 5, 10, 17, 25, 50, 100}) {
     for (int i = 0; i < 5; ++i) {
       const Clock::time_point start = Clock::now();
       c.DelayMs(ms);
-      worst = std::max(worst, std::abs(SecondsSince(start) * 1000 - ms));
+      errors.push_back(std::abs(SecondsSince(start) * 1000 - ms));
     }
   }
-  return worst;
+  std::sort(errors.begin(), errors.end());
+  return {errors[errors.size() / 2], errors.back()};
 }
 
 }  // namespace
@@ -119,19 +145,27 @@ double WorstSleepError(Console& c) {
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "keys";
   const double seconds = argc > 2 ? std::atof(argv[2]) : 5;
-  double sleep_error = -1;
+  std::pair<double, double> sleep_errors{-1, -1};
+  LoopReport loop;
   const int code = platform::RunInTerminal([&](Console& c) {
     c.SeedRandom(1);
     if (mode == "mono") c.SetVideoMode(platform::kBlackWhiteMode);
     DrawCard(c);
-    if (mode == "poll") Poll(c, seconds);
-    if (mode == "redraw") Redraw(c, seconds);
+    if (mode == "poll") Poll(c, seconds, loop);
+    if (mode == "redraw") Redraw(c, seconds, loop);
     if (mode == "sleep") {
-      sleep_error = WorstSleepError(c);
+      sleep_errors = SleepErrors(c);
       c.TerminateProgram(0);
     }
     EchoKeys(c);
   });
-  if (sleep_error >= 0) std::printf("worst DelayMs error: %.3f ms\n", sleep_error);
+  if (sleep_errors.first >= 0) {
+    std::printf("DelayMs error: median %.3f ms, worst %.3f ms\n", sleep_errors.first, sleep_errors.second);
+  }
+  if (loop.seconds > 0) {
+    std::printf("loop: %.0f passes/s, %.2f%% of one core, whole process %.2f%%\n",
+                static_cast<double>(loop.passes) / loop.seconds, 100 * loop.thread_cpu / loop.seconds,
+                100 * loop.process_cpu / loop.seconds);
+  }
   return code;
 }
