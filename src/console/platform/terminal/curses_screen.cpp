@@ -1,6 +1,7 @@
 #include "console/platform/terminal/curses_screen.h"
 
 #include <curses.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +36,11 @@ std::string WithNumber(const std::string& capability, int n) {
 }  // namespace
 
 CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool utf8) : out_(out) {
+  // A terminal tells its size, whatever LINES and COLUMNS say; only a file
+  // (in tests) takes it from them.
+  const bool terminal = isatty(fileno(out));
+  use_env(terminal ? FALSE : TRUE);
+  use_tioctl(terminal ? TRUE : FALSE);
   screen_ = newterm(term, out, in);
   if (screen_ == nullptr) {
     const char* name = term != nullptr ? term : std::getenv("TERM");

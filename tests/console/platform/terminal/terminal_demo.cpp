@@ -6,10 +6,12 @@
 //                                 prints the CPU it used after the run
 //   terminal_demo redraw SECONDS  a line redrawn in new colours as fast as the loop runs
 //   terminal_demo sleep           measures DelayMs; prints its error after the run
+//   terminal_demo throw           the card, then an exception out of the program
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
     DrawCard(c);
     if (mode == "poll") Poll(c, seconds, loop);
     if (mode == "redraw") Redraw(c, seconds, loop);
+    if (mode == "throw") throw std::runtime_error("the test card failed on purpose");
     if (mode == "sleep") {
       sleep_errors = SleepErrors(c);
       c.TerminateProgram(0);

@@ -197,11 +197,25 @@ TEST_F(TmuxEndToEnd, BreakChordEndsWith255AndCaretC) {
   EXPECT_NE(after.find("Key codes: 97^C"), std::string::npos) << after;
 }
 
-TEST_F(TmuxEndToEnd, TerminationSignalActsAsTheBreakKey) {
+class TmuxSignals : public TmuxEndToEnd, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TmuxSignals, StopSignalActsAsTheBreakKey) {
   TmuxSession tmux("", 80, 25);
   tmux.WaitFor("END OF CARD");
-  Shell("kill -TERM " + tmux.DemoPid());
-  ExpectEndedWith(Joined(tmux.WaitFor("icanon", false, true)), 255);
+  Shell(std::string("kill -") + GetParam() + " " + tmux.DemoPid());
+  const std::string after = Joined(tmux.WaitFor("icanon", false, true));
+  ExpectEndedWith(after, 255);
+  EXPECT_NE(after.find("Key codes: ^C"), std::string::npos) << after;
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, TmuxSignals, ::testing::Values("INT", "TERM", "HUP"));
+
+TEST_F(TmuxEndToEnd, AFailingProgramStillLeavesTheTerminalUsable) {
+  TmuxSession tmux("throw", 80, 25);
+  const std::string after = Joined(tmux.WaitFor("icanon", false, true));
+  ExpectEndedWith(after, 1);
+  EXPECT_NE(after.find("the test card failed on purpose"), std::string::npos) << after;
+  EXPECT_LT(after.find("END OF CARD"), after.find("failed on purpose")) << after;
 }
 
 TEST_F(TmuxEndToEnd, TooSmallAsksForRoomAndTheCardComesBackWhenLarger) {
