@@ -19,10 +19,12 @@ constexpr microseconds kFrameInterval{16'667};
 // A loop that polls this often with no delay in between is waiting for a key:
 // from then on each poll waits a little for one, instead of spinning. A key
 // or a signal ends the wait at once, so only the loop's pace changes: the wait
-// doubles up to its longest, where the wake-ups cost next to nothing.
+// doubles up to its longest, where the wake-ups cost next to nothing, and a
+// loop that changes the screen still runs at the frame rate, since the wait
+// also ends when the next frame is due.
 constexpr int kBusyPolls = 4;
 constexpr microseconds kFirstIdleWait{1'000};
-constexpr microseconds kLongestIdleWait{16'000};  // about one frame
+constexpr microseconds kLongestIdleWait{50'000};
 // How often writes look for the break key.
 constexpr milliseconds kBreakCheckInterval{5};
 // A blocking read still wakes now and then, should a signal's wake-up be lost.

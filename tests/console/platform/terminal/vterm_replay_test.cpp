@@ -243,7 +243,7 @@ TEST_F(TerminalConsoleFixture, ScreenIsCurrentWhenADelayEnds) {
 TEST_F(TerminalConsoleFixture, PollingLoopShowsAChangeWithinAFewFrames) {
   terminal_.FlushAndReplay();
   c_.WriteText("polled");
-  for (int i = 0; i < 60; ++i) ASSERT_FALSE(c_.KeyWaiting());
+  for (int i = 0; i < 12; ++i) ASSERT_FALSE(c_.KeyWaiting());  // the waits add up past a frame
   terminal_.Replay();
   EXPECT_EQ(Row(1).substr(0, 6), "polled");
 }
