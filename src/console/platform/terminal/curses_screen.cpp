@@ -16,6 +16,13 @@ namespace {
 constexpr int kBlinkingBlock = 1;
 constexpr int kBlinkingUnderline = 3;
 
+// Terminals that speak the kitty keyboard protocol then report Escape and
+// Ctrl-Break (as Ctrl+Pause) without ambiguity; others ignore these. The main
+// and the alternate screen keep their own setting: it is made on curses' screen
+// and taken back before curses leaves it.
+constexpr const char* kReportKeysPush = "\x1b[>1u";
+constexpr const char* kReportKeysPop = "\x1b[<u";
+
 constexpr const char* kTooSmallLines[] = {
     "Please make the terminal at least 80 x 25.",
     "It is now %d x %d.",
@@ -82,13 +89,22 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool
     const bool drawable = utf8 && wcwidth(static_cast<wchar_t>(glyph)) == 1;
     glyphs_[b] = drawable ? static_cast<wchar_t>(glyph) : static_cast<wchar_t>(Cp437ToAscii(b));
   }
+  // Onto curses' screen first; the next paint starts from a cleared screen,
+  // whatever a terminal made of the keyboard setting.
+  doupdate();
+  std::fputs(kReportKeysPush, out_);
+  std::fflush(out_);
   Resize(LINES, COLS);
 }
 
 CursesScreen::~CursesScreen() {
   if (screen_ == nullptr) return;
   set_term(screen_);
-  if (!closed_) endwin();
+  if (!closed_) {
+    std::fputs(kReportKeysPop, out_);
+    std::fflush(out_);
+    endwin();
+  }
   delscreen(screen_);
 }
 
@@ -262,6 +278,9 @@ void CursesScreen::Close(const TextScreen& last) {
   if (closed_) return;
   set_term(screen_);
   curs_set(1);
+  doupdate();
+  std::fputs(kReportKeysPop, out_);
+  std::fflush(out_);
   endwin();
   closed_ = true;
   if (cursor_style_shown_ >= 0) std::fputs(caps_.cursor_style_reset.c_str(), out_);

@@ -67,6 +67,8 @@ const Case kCases[] = {
     {"broken UTF-8 drops only the broken character", "\xc3" "a", {Ch('a')}},
     {"stray continuation byte dropped", "\x80" "b", {Ch('b')}},
     {"reported keys with ctrl", "\x1b[97;5u\x1b[27u\x1b[233u", {Ch(1), Ch(27), Ch(130)}},
+    {"reported alt letter", "\x1b[120;3u", {Ext(45)}},
+    {"reported ctrl-backslash is the break chord", "\x1b[92;5u", {}, true},
     {"reported ctrl-break", "\x1b[57362;5u", {}, true},
     {"reported pause alone is no break", "\x1b[57362u", {}},
     {"modifyOtherKeys", "\x1b[27;5;99~\x1b[27;3;120~", {Ch(3), Ext(45)}},
