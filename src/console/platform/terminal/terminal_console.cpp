@@ -108,7 +108,9 @@ bool TerminalConsole::BreakPending() {
 
 void TerminalConsole::Sleep(int ms) {
   Busy();
-  // The screen goes out first; the time it takes is not part of the wait.
+  // Changes go out before the wait, and the time that takes is not part of
+  // it; only when a frame went out less than a frame ago do they go out during
+  // the wait, as soon as the next frame is due.
   FlushIfDue(Clock::now());
   const Clock::time_point deadline = Clock::now() + milliseconds(ms);
   while (true) {

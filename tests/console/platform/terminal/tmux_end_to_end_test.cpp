@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,7 +58,8 @@ bool HasWord(const std::string& text, const std::string& word) {
 class TmuxSession {
  public:
   TmuxSession(const std::string& demo_arguments, int columns, int rows) {
-    const std::string name = "lexi-terminal-" + std::to_string(getpid()) + "-" + std::to_string(++sessions_);
+    const std::string name = "lexi-terminal-" + std::to_string(getpid()) + "-" +
+                             std::to_string(reinterpret_cast<std::uintptr_t>(this));
     directory_ = fs::temp_directory_path() / name;
     fs::create_directories(directory_);
     std::ofstream script(directory_ / "run.sh");
@@ -106,7 +109,6 @@ class TmuxSession {
   }
 
  private:
-  static inline int sessions_ = 0;
   fs::path directory_;
   std::string tmux_;
 };
