@@ -46,7 +46,13 @@ Speaker::Device::Device() {
   // No changes allowed: SDL converts to whatever the hardware takes.
   SDL_AudioSpec obtained{};
   id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-  if (id != 0) SDL_PauseAudioDevice(id, 0);
+  if (id != 0) {
+    SDL_PauseAudioDevice(id, 0);
+  } else {
+    // With no device, a running audio subsystem keeps probing for one.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio_started = false;
+  }
 }
 
 Speaker::Device::~Device() {
