@@ -17,107 +17,21 @@
 #include <thread>
 #include <vector>
 
+#include "tmux_session.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Output {
-  int status = -1;
-  std::string text;
+using lexibravo::testing::HaveTmux;
+using lexibravo::testing::Joined;
+using lexibravo::testing::Shell;
+
+// The platform's test card in a terminal of its own.
+struct TmuxSession : lexibravo::testing::TmuxSession {
+  TmuxSession(const std::string& card_arguments, int columns, int rows)
+      : lexibravo::testing::TmuxSession(TERMINAL_DEMO, card_arguments, columns, rows) {}
 };
-
-Output Shell(const std::string& command) {
-  Output output;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.text.append(buffer, n);
-  const int status = pclose(pipe);
-  output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return output;
-}
-
-bool HaveTmux() { return Shell("tmux -V 2>/dev/null").status == 0; }
-
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-bool HasWord(const std::string& text, const std::string& word) {
-  for (const std::string& w : Words(text)) {
-    if (w == word) return true;
-  }
-  return false;
-}
-
-// A detached tmux session of its own server, running the test card in sh.
-class TmuxSession {
- public:
-  TmuxSession(const std::string& demo_arguments, int columns, int rows) {
-    const std::string name = "lexi-terminal-" + std::to_string(getpid()) + "-" +
-                             std::to_string(reinterpret_cast<std::uintptr_t>(this));
-    directory_ = fs::temp_directory_path() / name;
-    fs::create_directories(directory_);
-    std::ofstream script(directory_ / "run.sh");
-    script << "LANG=C.UTF-8 LC_ALL=C.UTF-8 '" << TERMINAL_DEMO << "' " << demo_arguments << "\n"
-           << "echo \"exit=$?\"\n"
-           << "stty -a\n"
-           << "sleep 600\n";
-    script.close();
-    tmux_ = "LANG=C.UTF-8 tmux -L " + name + " -f /dev/null ";
-    Shell(tmux_ + "new-session -d -s card -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " 'sh " +
-          (directory_ / "run.sh").string() + "'");
-  }
-
-  ~TmuxSession() {
-    Shell(tmux_ + "kill-server 2>/dev/null");
-    fs::remove_all(directory_);
-  }
-
-  void Keys(const std::string& keys) { Shell(tmux_ + "send-keys -t card " + keys); }
-  void Resize(int columns, int rows) {
-    Shell(tmux_ + "resize-window -t card -x " + std::to_string(columns) + " -y " + std::to_string(rows));
-  }
-
-  // The pane as text; with colours as SGR sequences; with its history.
-  std::string Capture(bool colours = false, bool history = false) {
-    return Shell(tmux_ + "capture-pane -p -t card" + (colours ? " -e" : "") + (history ? " -S -200" : "")).text;
-  }
-
-  // The pane's lines, once `wanted` shows (or after ten seconds, as they are).
-  std::vector<std::string> WaitFor(const std::string& wanted, bool colours = false, bool history = false) {
-    std::string text;
-    for (int i = 0; i < 200; ++i) {
-      text = Capture(colours, history);
-      if (text.find(wanted) != std::string::npos) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
-  // The test card's process: the child of the pane's shell.
-  std::string DemoPid() {
-    const std::string shell = Shell(tmux_ + "display -p -t card '#{pane_pid}'").text;
-    return Words(Shell("cat /proc/" + Words(shell).at(0) + "/task/*/children").text).at(0);
-  }
-
- private:
-  fs::path directory_;
-  std::string tmux_;
-};
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
 
 class TmuxEndToEnd : public ::testing::Test {
  protected:
@@ -127,10 +41,7 @@ class TmuxEndToEnd : public ::testing::Test {
 
   // After the program: its exit code, and a terminal back in line mode with echo.
   static void ExpectEndedWith(const std::string& pane, int code) {
-    EXPECT_NE(pane.find("exit=" + std::to_string(code)), std::string::npos) << pane;
-    const std::string modes = pane.substr(pane.find("exit="));
-    EXPECT_TRUE(HasWord(modes, "echo") && HasWord(modes, "icanon")) << modes;
-    EXPECT_FALSE(HasWord(modes, "-echo") || HasWord(modes, "-icanon")) << modes;
+    EXPECT_TRUE(lexibravo::testing::EndedWith(pane, code)) << pane;
   }
 };
 
@@ -204,7 +115,7 @@ class TmuxSignals : public TmuxEndToEnd, public ::testing::WithParamInterface<co
 TEST_P(TmuxSignals, StopSignalActsAsTheBreakKey) {
   TmuxSession tmux("", 80, 25);
   tmux.WaitFor("END OF CARD");
-  Shell(std::string("kill -") + GetParam() + " " + tmux.DemoPid());
+  Shell(std::string("kill -") + GetParam() + " " + tmux.ProgramPid());
   const std::string after = Joined(tmux.WaitFor("icanon", false, true));
   ExpectEndedWith(after, 255);
   EXPECT_NE(after.find("Key codes: ^C"), std::string::npos) << after;
@@ -237,7 +148,7 @@ TEST_F(TmuxEndToEnd, TooSmallAsksForRoomAndTheCardComesBackWhenLarger) {
 TEST(NotATerminal, OneLineOnStderrAndNothingOnStdout) {
   const std::string directory = fs::temp_directory_path() / ("lexi-no-tty-" + std::to_string(getpid()));
   fs::create_directories(directory);
-  const Output run = Shell(std::string("'") + TERMINAL_DEMO + "' </dev/null >" + directory + "/out 2>" + directory + "/err");
+  const auto run = Shell(std::string("'") + TERMINAL_DEMO + "' </dev/null >" + directory + "/out 2>" + directory + "/err");
   auto read = [](const std::string& path) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
