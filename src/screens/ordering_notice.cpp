@@ -65,16 +65,23 @@ void DrawFrame(GameState& game) {
   }
 }
 
-void DrawTitle(GameState& game) {
+struct ColorPair {
+  int color, mono;
+};
+
+// A text between a right and a left arrow, over the frame's edge.
+void WriteBetweenArrows(GameState& game, int x, int y, ColorPair arrows, ColorPair words, std::string_view text) {
   SetBackground(game, 4, 7);
-  game.Console.MoveCursor(29, 1);
-  SetForeground(game, 9, 0);
+  game.Console.MoveCursor(x, y);
+  SetForeground(game, arrows.color, arrows.mono);
   game.Console.WriteText(kArrowRight);
-  SetForeground(game, 15, 0);
-  game.Console.WriteText(text::kTitle);
-  SetForeground(game, 9, 0);
+  SetForeground(game, words.color, words.mono);
+  game.Console.WriteText(text);
+  SetForeground(game, arrows.color, arrows.mono);
   game.Console.WriteText(kArrowLeft);
 }
+
+void DrawTitle(GameState& game) { WriteBetweenArrows(game, 29, 1, {9, 0}, {15, 0}, text::kTitle); }
 
 // Positions are window positions from here on. Returns the offer line's row.
 int DrawNoticeText(GameState& game, bool AtStart) {
@@ -138,16 +145,8 @@ int DrawNoticeText(GameState& game, bool AtStart) {
   return offer_row;
 }
 
-void DrawPrompt(GameState& game) {
-  SetBackground(game, 4, 7);
-  game.Console.MoveCursor(32, 25);
-  SetForeground(game, 25, 16);
-  game.Console.WriteText(kArrowRight);
-  SetForeground(game, 0, 0);
-  game.Console.WriteText(text::kPrompt);
-  SetForeground(game, 25, 16);
-  game.Console.WriteText(kArrowLeft);
-}
+// Blinking arrows around the prompt.
+void DrawPrompt(GameState& game) { WriteBetweenArrows(game, 32, 25, {25, 16}, {0, 0}, text::kPrompt); }
 
 }  // namespace
 
