@@ -66,6 +66,7 @@ TEST(AnswerPrompt, ResultMessagesAreCentredOnRow20ForEachOutcome) {
   const Case cases[] = {
       {"3", 0, 10, 31, " You got it right! ", 10},
       {"3", 9, 7, 15, " You got it right...and also earned a BONUS MISS! ", 8},
+      {"3", 19, 11, 15, " You got it right...and also earned a BONUS MISS! ", 12},
       {"1", 0, 10, 25, " Wrong, you lost a BONUS MISS! ", 9},
       {"2", 0, 1, 12, " Wrong, you lost a BONUS MISS ... and you lost the game! ", 0},
   };
@@ -180,18 +181,6 @@ TEST(AnswerPrompt, OfKeysTypedAheadTheLastOneIsJudged) {
   fx.Resume();
   EXPECT_EQ(fx.game.ChosenAnswer, 3);
   EXPECT_EQ(fx.game.CorrectCount, 1);
-}
-
-TEST(AnswerPrompt, EveryTenthRightAnswerEarnsAMiss) {
-  RoundFixture fx(kCacophony);
-  fx.game.QuestionNumber = 19;
-  fx.game.CorrectCount = 19;
-  fx.game.MissesLeft = 11;
-  fx.Start();
-  fx.console.Type("3");
-  fx.Resume();
-  EXPECT_EQ(fx.game.CorrectCount, 20);
-  EXPECT_EQ(fx.game.MissesLeft, 12);
 }
 
 TEST(AnswerPrompt, WithSoundOffNothingSoundsAndOnlyTheWaitingMarkTakesTime) {
