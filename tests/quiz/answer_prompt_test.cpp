@@ -113,10 +113,17 @@ TEST(AnswerPrompt, AWrongAnswerKeepsThePromptAndEchoAndFallsFor1575Ms) {
 }
 
 TEST(AnswerPrompt, RejectedKeysSweepAndChangeNothing) {
-  const std::vector<std::string> keys = {"5", "0", "A", " ", "\r", "y"};
-  const std::vector<std::string> extended = {"Up", "Left", "Right", "Down"};
-  auto check = [](RoundFixture& fx) {
-    fx.Resume();
+  struct Case {
+    const char* key;
+    bool extended;  // named extended key, read as Escape and its scan code
+  };
+  const Case cases[] = {{"5", false},  {"0", false},    {"A", false},     {" ", false},   {"\r", false},
+                        {"y", false},  {"Up", true},    {"Left", true},   {"Right", true}, {"Down", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    RoundFixture fx(kCacophony);
+    fx.Start();
+    fx.Send(c.key, c.extended);
     const auto tones = fx.console.Tones();
     ASSERT_EQ(tones.size(), 491u);
     EXPECT_EQ(tones.front().hz, 1000);
@@ -126,20 +133,6 @@ TEST(AnswerPrompt, RejectedKeysSweepAndChangeNothing) {
     EXPECT_EQ(fx.game.CorrectCount, 0);
     EXPECT_EQ(fx.game.MissesLeft, 10);
     EXPECT_FALSE(fx.returned);
-  };
-  for (const std::string& key : keys) {
-    SCOPED_TRACE(key);
-    RoundFixture fx(kCacophony);
-    fx.Start();
-    fx.console.Type(key);
-    check(fx);
-  }
-  for (const std::string& key : extended) {
-    SCOPED_TRACE(key);
-    RoundFixture fx(kCacophony);
-    fx.Start();
-    fx.console.Press(key);
-    check(fx);
   }
 }
 
@@ -154,12 +147,7 @@ TEST(AnswerPrompt, QuitKeysAskForConfirmationAndOnlyYEndsTheGame) {
       SCOPED_TRACE(std::string(quit.key) + " then " + answer);
       RoundFixture fx(kCacophony);
       fx.Start();
-      if (quit.extended) {
-        fx.console.Press(quit.key);
-      } else {
-        fx.console.Type(quit.key);
-      }
-      fx.Resume();
+      fx.Send(quit.key, quit.extended);
       EXPECT_EQ(fx.Bytes(10, 30, 30) + fx.Bytes(21, 23, 59), "QAre you sure you want to quit (Y/N)? ");
       fx.console.Type(answer);
       fx.Resume();

@@ -30,6 +30,17 @@ struct RoundFixture : GameFixture {
     });
   }
 
+  // Types a character key, or presses an extended key by name; then lets the
+  // round go on.
+  RunResult Send(const char* key, bool extended) {
+    if (extended) {
+      console.Press(key);
+    } else {
+      console.Type(key);
+    }
+    return Resume();
+  }
+
   int index;
   bool returned = false;
   long round_started_us = 0;

@@ -42,7 +42,10 @@ void Console::WriteText(std::string_view text) {
 
 void Console::WriteText(char c) { WriteText(std::string_view(&c, 1)); }
 
-void Console::WriteText(long value) { WriteText(std::string_view(std::to_string(value))); }
+void Console::WriteText(long value) {
+  CheckBreak();
+  screen_.WriteNumber(value);
+}
 
 void Console::WriteLineBreak() {
   CheckBreak();

@@ -80,7 +80,6 @@ class TextScreen {
   int AbsoluteCursorRow() const { return cursor_y_; }
   int Foreground() const { return foreground_; }
   int Background() const { return background_; }
-  bool Blink() const { return blink_; }
   int Mode() const { return mode_; }
   int Border() const { return border_; }
   CursorShape Cursor() const { return cursor_shape_; }
