@@ -1,7 +1,5 @@
 #include "console/platform/console.h"
 
-#include <string>
-
 namespace platform {
 
 void Console::CheckBreak() {
