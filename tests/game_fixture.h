@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/game_state.h"
+#include "app/new_game.h"
 #include "console/platform/headless_console.h"
 
 namespace lexibravo::testing {

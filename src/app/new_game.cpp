@@ -1,4 +1,6 @@
-#include "app/game_state.h"
+#include "app/new_game.h"
+
+#include "quiz/question_bank.h"
 
 namespace lexibravo {
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/new_game.h"
 #include "console/setup_screen.h"
 #include "quiz/quiz.h"
 #include "screens/screens.h"

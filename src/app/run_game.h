@@ -2,7 +2,7 @@
 // one of the screens ends the program.
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "console/platform/console.h"
 
 namespace lexibravo {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace lexibravo {
 

@@ -2,7 +2,7 @@
 // and sound on or off.
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace lexibravo {
 

@@ -1,6 +1,7 @@
 #include "console/display_profile.h"
 #include "console/key_helpers.h"
 #include "quiz/answer_sounds.h"
+#include "quiz/question_bank.h"
 #include "quiz/game_texts.h"
 #include "quiz/quiz.h"
 #include "screens/screens.h"

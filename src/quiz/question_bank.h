@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/short_string.h"
+#include "state/bank_texts.h"
 
 namespace lexibravo {
-
-inline constexpr int kBankSize = 100;
 
 // One question as the bank's text table writes it; empty means absent.
 struct QuestionEntry {
@@ -22,12 +20,6 @@ struct QuestionEntry {
 
 // The texts in bank order: element 0 is bank index 1.
 extern const std::array<QuestionEntry, kBankSize> kQuestionEntries;
-
-struct QuestionBank {
-  OneBased<OneBased<ShortString<75>, 2>, kBankSize> QuestionText;
-  OneBased<OneBased<ShortString<69>, 4>, kBankSize> AnswerText;
-  OneBased<ShortString<75>, kBankSize> NoteText;
-};
 
 // Fills the bank from kQuestionEntries.
 void LoadQuestionBank(QuestionBank& bank);

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/short_string.h"
+#include "state/short_string.h"
 #include "console/display_profile.h"
 #include "console/key_helpers.h"
 #include "screens/end_of_game_text.h"

@@ -1,7 +1,7 @@
 // The information screens around the game.
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace lexibravo {
 

@@ -60,6 +60,8 @@ class Console {
   [[noreturn]] void TerminateProgram(int code = 0);
 
   const TextScreen& Screen() const { return screen_; }
+  // The program has ended: the front-end shows its last screen and closes.
+  void CloseFrontend() { frontend_.Close(screen_); }
 
  private:
   void CheckBreak();  // the break key is noticed at key reads and screen writes

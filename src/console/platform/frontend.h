@@ -1,5 +1,5 @@
-// The hooks a console fills in to present the text screen and to give the
-// program keys, time, sound and a seed. Everything else lives in Console, so a
+// The hooks a console fills in to present the text screen, to give the
+// program keys, time, sound and a seed, and to close when it ends. Everything else lives in Console, so a
 // new console (a window, a browser) is one file implementing these.
 #pragma once
 
@@ -31,6 +31,9 @@ class Frontend {
   virtual void Tone(int hz) = 0;
   // A seed from the time of day.
   virtual std::uint32_t ClockSeed() = 0;
+  // The program has ended and last is its screen, to be left standing as DOS
+  // left it. Returns when the front-end is done with it; never throws.
+  virtual void Close(const TextScreen& last) { (void)last; }
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "console/platform/cp437.h"
+#include "console/platform/run_program.h"
 
 namespace platform {
 namespace {
@@ -71,15 +72,14 @@ void HeadlessConsole::Start(Program program) {
       std::unique_lock lock(mutex_);
       cv_.wait(lock, [this] { return program_turn_; });
     }
-    RunResult result{true, 0};
-    std::exception_ptr failure;
+    const ProgramEnd end = RunProgram(console_, program);
+    RunResult result{true, end.exit_code};
+    std::exception_ptr failure = end.failure;
     try {
-      program(console_);
-    } catch (const ProgramExit& exit) {
-      result.exit_code = exit.code;
+      if (failure) std::rethrow_exception(failure);
     } catch (const Abandon&) {
+      failure = nullptr;  // the test is gone; nobody waits for this end
     } catch (...) {
-      failure = std::current_exception();
     }
     {
       std::lock_guard lock(mutex_);

@@ -20,6 +20,7 @@
 
 #include "console/platform/console.h"
 #include "console/platform/frontend.h"
+#include "console/platform/run_program.h"
 
 namespace platform {
 
@@ -37,7 +38,6 @@ class HeadlessConsole : public Frontend {
     bool exited = false;
     int exit_code = 0;
   };
-  using Program = std::function<void(Console&)>;
 
   explicit HeadlessConsole(std::uint32_t clock_seed = 1);
   ~HeadlessConsole() override;

@@ -7,7 +7,6 @@
 #include <span>
 #include <thread>
 
-#include "console/platform/speaker/quiet_startup.h"
 #include "console/platform/speaker/speaker_stream.h"
 
 namespace platform {
@@ -30,8 +29,7 @@ struct Speaker::Device {
 };
 
 Speaker::Device::Device() {
-  const sound::KeptSignalHandlers signals;
-  const sound::QuietStderr quiet;
+  // The front-end decides what the break signals do, not the audio library.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   audio_started = true;
@@ -57,8 +55,6 @@ Speaker::Device::Device() {
 
 Speaker::Device::~Device() {
   if (id != 0) PlayOut();
-  const sound::KeptSignalHandlers signals;
-  const sound::QuietStderr quiet;
   if (id != 0) SDL_CloseAudioDevice(id);  // waits for a running callback
   if (audio_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

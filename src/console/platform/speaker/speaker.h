@@ -1,7 +1,7 @@
 // The PC speaker on the machine's audio output (SDL2). Tone changes are played
 // in the order and at the moments the program makes them (see
-// speaker_stream.h); with no audio device the speaker is silent, and nothing
-// it or the audio libraries have to say ever reaches the screen.
+// speaker_stream.h); with no audio device the speaker is silent. Any
+// front-end can own one.
 #pragma once
 
 #include <memory>

@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
-#include "console/platform/terminal/cell_look.h"
+#include "console/platform/cell_look.h"
 #include "console/platform/terminal/screen_layout.h"
-#include "console/platform/terminal/vga_palette.h"
+#include "console/platform/terminal/terminal_colors.h"
 #include "console/platform/text_screen.h"
 
 struct screen;  // ncurses' SCREEN

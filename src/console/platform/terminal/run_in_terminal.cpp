@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "console/platform/terminal/quiet_audio.h"
 #include "console/platform/terminal/signal_watch.h"
 #include "console/platform/terminal/terminal_console.h"
 
@@ -38,48 +38,37 @@ std::chrono::milliseconds EscapeDelay() {
 
 }  // namespace
 
-int RunInTerminal(const std::function<void(Console&)>& program) {
+int RunInTerminal(const Program& program) {
   const char* name = program_invocation_short_name;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: standard input and output must be a terminal\n", name);
-    return 1;
+    return kFailureExitCode;
   }
   std::setlocale(LC_ALL, "");
 
   terminal::SignalWatch signals;
+  terminal::QuietSpeaker speaker;
   TerminalOptions options;
   options.utf8 = LocaleIsUtf8();
   options.escape_delay = EscapeDelay();
   options.signals = &signals;
+  options.speaker = &speaker.Get();
   std::unique_ptr<TerminalConsole> terminal;
   try {
     terminal = std::make_unique<TerminalConsole>(options);
   } catch (const terminal::TerminalError& error) {
     std::fprintf(stderr, "%s: %s\n", name, error.what());
-    return 1;
+    return kFailureExitCode;
   }
 
-  int code = 0;
-  std::string failure;
+  ProgramEnd end;
   {
     Console console(*terminal);
-    try {
-      program(console);
-    } catch (const ProgramExit& exit) {
-      code = exit.code;
-    } catch (const std::exception& error) {
-      failure = error.what();
-    } catch (...) {
-      failure = "stopped by an unknown error";
-    }
-    terminal->Close(console.Screen());
+    end = RunProgram(console, program);
   }
   terminal.reset();
-  if (!failure.empty()) {
-    std::fprintf(stderr, "%s: %s\n", name, failure.c_str());
-    code = 1;
-  }
-  return code;
+  if (end.failure) std::fprintf(stderr, "%s: %s\n", name, end.FailureText().c_str());
+  return end.exit_code;
 }
 
 }  // namespace platform

@@ -14,17 +14,6 @@ namespace {
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
-// At most about 60 frames a second reach the terminal.
-constexpr microseconds kFrameInterval{16'667};
-// A loop that polls this often with no delay in between is waiting for a key:
-// from then on each poll waits a little for one, instead of spinning. A key
-// or a signal ends the wait at once, so only the loop's pace changes: the wait
-// doubles up to its longest, where the wake-ups cost next to nothing, and a
-// loop that changes the screen still runs at the frame rate, since the wait
-// also ends when the next frame is due.
-constexpr int kBusyPolls = 4;
-constexpr microseconds kFirstIdleWait{1'000};
-constexpr microseconds kLongestIdleWait{50'000};
 // How often writes look for the break key.
 constexpr milliseconds kBreakCheckInterval{5};
 // A blocking read still wakes now and then, should a signal's wake-up be lost.
@@ -36,7 +25,6 @@ int Descriptor(std::FILE* file) { return file != nullptr ? fileno(file) : -1; }
 
 TerminalConsole::TerminalConsole(const TerminalOptions& options)
     : options_(options),
-      speaker_(options.sound ? std::make_unique<Speaker>() : nullptr),
       display_(options.out, options.in, options.term, options.utf8),
       input_(Descriptor(options.in), options.signals != nullptr ? options.signals->WakeFd() : -1,
              options.escape_delay, options.utf8) {
@@ -48,54 +36,39 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options)
 TerminalConsole::~TerminalConsole() = default;
 
 void TerminalConsole::Present(const TextScreen& screen) {
-  screen_ = &screen;
-  if (!painted_ || screen.Revision() != painted_revision_) dirty_ = true;
-  if (dirty_) FlushIfDue(Clock::now());
+  pacer_.Offer(screen);
+  FlushIfDue(Clock::now());
 }
 
 void TerminalConsole::Flush(const TextScreen& screen) {
-  screen_ = &screen;
   display_.Paint(screen);
-  painted_revision_ = screen.Revision();
-  painted_ = true;
-  dirty_ = false;
-  next_frame_ = Clock::now() + kFrameInterval;
+  pacer_.FrameSent(screen, Clock::now());
 }
 
 void TerminalConsole::FlushIfDue(Clock::time_point now) {
-  if (dirty_ && screen_ != nullptr && now >= next_frame_) Flush(*screen_);
-}
-
-TerminalConsole::Clock::time_point TerminalConsole::WakeForFrame(Clock::time_point deadline) const {
-  return dirty_ ? std::min(deadline, next_frame_) : deadline;
+  if (pacer_.Due(now)) Flush(*pacer_.Screen());
 }
 
 std::optional<KeyEvent> TerminalConsole::PollKey() {
   if (!input_.HasKey()) {
-    if (++idle_polls_ < kBusyPolls) {
-      Pump();
-    } else {
-      Pump(WakeForFrame(Clock::now() + idle_wait_));
+    if (const auto wait = pacer_.IdleWait()) {
+      Pump(pacer_.WakeForFrame(Clock::now() + *wait));
       FlushIfDue(Clock::now());
-      idle_wait_ = std::min(idle_wait_ * 2, kLongestIdleWait);
+    } else {
+      Pump();
     }
   }
   auto key = input_.NextKey();
-  if (key) Busy();
+  if (key) pacer_.Busy();
   return key;
 }
 
-void TerminalConsole::Busy() {
-  idle_polls_ = 0;
-  idle_wait_ = kFirstIdleWait;
-}
-
 KeyEvent TerminalConsole::WaitKey() {
-  Busy();
+  pacer_.Busy();
   while (true) {
     if (auto key = input_.NextKey()) return *key;
     if (Stopping()) return KeyEvent::Char(0);  // the console ends the program on its way back
-    if (dirty_ && screen_ != nullptr) Flush(*screen_);
+    if (pacer_.Dirty()) Flush(*pacer_.Screen());
     Pump(Clock::now() + kWaitSlice);
   }
 }
@@ -107,7 +80,7 @@ bool TerminalConsole::BreakPending() {
 }
 
 void TerminalConsole::Sleep(int ms) {
-  Busy();
+  pacer_.Busy();
   // Changes go out before the wait, and the time that takes is not part of
   // it; only when a frame went out less than a frame ago do they go out during
   // the wait, as soon as the next frame is due.
@@ -117,12 +90,12 @@ void TerminalConsole::Sleep(int ms) {
     const Clock::time_point now = Clock::now();
     FlushIfDue(now);
     if (now >= deadline) return;
-    Pump(WakeForFrame(deadline));
+    Pump(pacer_.WakeForFrame(deadline));
   }
 }
 
 void TerminalConsole::Tone(int hz) {
-  if (speaker_) speaker_->Tone(hz);
+  if (options_.speaker != nullptr) options_.speaker->Tone(hz);
 }
 
 std::uint32_t TerminalConsole::ClockSeed() {
@@ -148,7 +121,7 @@ void TerminalConsole::FollowResize() {
   winsize size = {};
   if (ioctl(Descriptor(options_.out), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
   display_.Resize(size.ws_row, size.ws_col);
-  if (screen_ != nullptr) Flush(*screen_);
+  if (pacer_.Screen() != nullptr) Flush(*pacer_.Screen());
 }
 
 bool TerminalConsole::Stopping() {

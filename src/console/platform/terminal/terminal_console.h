@@ -13,7 +13,9 @@
 #include <utility>
 
 #include "console/platform/console.h"
+#include "console/platform/frame_pacer.h"
 #include "console/platform/frontend.h"
+#include "console/platform/run_program.h"
 #include "console/platform/terminal/curses_screen.h"
 #include "console/platform/terminal/terminal_input.h"
 
@@ -29,7 +31,7 @@ class SignalWatch;
 // the code of ProgramExit, 0 when it returns, 255 after the break key or a
 // stop signal, 1 when it fails or there is no usable terminal (one line on
 // stderr, nothing written to stdout).
-int RunInTerminal(const std::function<void(Console&)>& program);
+int RunInTerminal(const Program& program);
 
 struct TerminalOptions {
   std::FILE* out = stdout;
@@ -40,12 +42,12 @@ struct TerminalOptions {
   bool utf8 = true;
   std::chrono::milliseconds escape_delay{25};
   terminal::SignalWatch* signals = nullptr;  // stop and resize signals, if watched
-  bool sound = true;
+  Speaker* speaker = nullptr;  // silent without one
 };
 
 class TerminalConsole : public Frontend {
  public:
-  using Clock = std::chrono::steady_clock;
+  using Clock = FramePacer::Clock;
 
   // Throws terminal::TerminalError when the terminal cannot be used.
   explicit TerminalConsole(const TerminalOptions& options);
@@ -62,30 +64,21 @@ class TerminalConsole : public Frontend {
   // Sends the screen now, whatever the frame rate allows.
   void Flush(const TextScreen& screen);
   // Terminal modes back; the last screen stays above the shell prompt.
-  void Close(const TextScreen& last);
+  void Close(const TextScreen& last) override;
 
   const terminal::CursesScreen& Display() const { return display_; }
 
  private:
   void Pump(std::optional<Clock::time_point> deadline = std::nullopt);
   void FollowResize();
-  void Busy();      // the program is not spinning on PollKey
   bool Stopping();  // break chord, stop signal or a terminal gone
   void FlushIfDue(Clock::time_point now);
-  Clock::time_point WakeForFrame(Clock::time_point deadline) const;
 
   TerminalOptions options_;
-  std::unique_ptr<Speaker> speaker_;
   terminal::CursesScreen display_;
   terminal::TerminalInput input_;
-  const TextScreen* screen_ = nullptr;  // the screen last presented
-  std::uint64_t painted_revision_ = 0;
-  bool painted_ = false;
-  bool dirty_ = false;
-  Clock::time_point next_frame_{};
+  FramePacer pacer_;
   Clock::time_point next_pump_{};
-  int idle_polls_ = 0;
-  std::chrono::microseconds idle_wait_{1'000};
   bool closed_ = false;
 };
 

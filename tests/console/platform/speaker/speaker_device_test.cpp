@@ -17,67 +17,13 @@
 #include <vector>
 
 #include "console/platform/speaker/audio_probe.h"
+#include "console/platform/speaker/device_helpers.h"
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Everything written on stdout and stderr, by anyone, while it lives.
-class CapturedOutput {
- public:
-  CapturedOutput() : path_(testing::TempDir() + "speaker_output_XXXXXX") {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    file_ = mkstemp(path_.data());
-    saved_out_ = dup(1);
-    saved_err_ = dup(2);
-    dup2(file_, 1);
-    dup2(file_, 2);
-  }
-  ~CapturedOutput() {
-    Restore();
-    std::remove(path_.c_str());
-  }
-  std::string Text() {
-    Restore();
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
- private:
-  void Restore() {
-    if (file_ < 0) return;
-    std::fflush(stdout);
-    std::fflush(stderr);
-    dup2(saved_out_, 1);
-    dup2(saved_err_, 2);
-    close(saved_out_);
-    close(saved_err_);
-    close(file_);
-    file_ = -1;
-  }
-  std::string path_;
-  int file_ = -1;
-  int saved_out_ = -1;
-  int saved_err_ = -1;
-};
-
-void UseDriver(const char* driver) {
-  if (driver) {
-    setenv("SDL_AUDIODRIVER", driver, 1);
-  } else {
-    unsetenv("SDL_AUDIODRIVER");
-  }
-}
-
-void PlaySomeSounds(Speaker& speaker) {
-  for (int i = 500; i >= 10; --i) speaker.Tone(2 * i);
-  speaker.Tone(0);
-  speaker.Tone(350);
-  std::this_thread::sleep_for(20ms);
-  speaker.Tone(0);
-}
+using namespace sound::device;
 
 TEST(SpeakerDeviceTest, PlaysOnASoundlessDriverAndClosesCleanly) {
   UseDriver("dummy");
@@ -88,62 +34,6 @@ TEST(SpeakerDeviceTest, PlaysOnASoundlessDriverAndClosesCleanly) {
     PlaySomeSounds(speaker);
   }
   EXPECT_EQ(output.Text(), "");
-}
-
-TEST(SpeakerDeviceTest, PrintsNothingWhateverTheAudioSystemFinds) {
-  struct Case {
-    const char* driver;  // nullptr: SDL tries what it has
-    std::optional<bool> has_device;  // unknown where it depends on the machine
-  };
-  const Case cases[] = {
-      {"dummy", true},
-      {"no-such-driver", false},
-      {"alsa", std::nullopt},  // with no sound card, ALSA complains on stderr
-      {"pulseaudio", std::nullopt},
-      {nullptr, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.driver ? c.driver : "(default)");
-    UseDriver(c.driver);
-    CapturedOutput output;
-    {
-      Speaker speaker;
-      if (c.has_device) {
-        EXPECT_EQ(speaker.HasDevice(), *c.has_device);
-      }
-      PlaySomeSounds(speaker);
-    }
-    EXPECT_EQ(output.Text(), "");
-  }
-}
-
-void MarkSignal(int) {}
-
-TEST(SpeakerDeviceTest, LeavesTheBreakSignalsToTheTerminal) {
-  UseDriver("dummy");
-  struct Case {
-    const char* name;
-    void (*handler)(int);
-  };
-  for (const Case& c : {Case{"default", SIG_DFL}, Case{"the terminal's", MarkSignal}}) {
-    SCOPED_TRACE(c.name);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, c.handler);
-    {
-      Speaker speaker;
-      ASSERT_TRUE(speaker.HasDevice());
-      for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction now = {};
-        sigaction(signal, nullptr, &now);
-        EXPECT_EQ(now.sa_handler, c.handler) << "signal " << signal << " while open";
-      }
-    }
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-      struct sigaction now = {};
-      sigaction(signal, nullptr, &now);
-      EXPECT_EQ(now.sa_handler, c.handler) << "signal " << signal << " after closing";
-      std::signal(signal, SIG_DFL);
-    }
-  }
 }
 
 TEST(SpeakerDeviceTest, TheDeviceReceivesTheToneAtItsPitchAndWholeBeforeClosing) {

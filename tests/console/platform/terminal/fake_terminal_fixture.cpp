@@ -79,7 +79,6 @@ FakeTerminal::FakeTerminal(const FakeTerminalSetup& setup)
   options.term = setup.term;
   options.fixed_size = std::make_pair(setup.rows, setup.columns);
   options.utf8 = setup.utf8;
-  options.sound = false;
   // A file has no size to ask for: curses takes it from the environment.
   setenv("LINES", std::to_string(setup.rows).c_str(), 1);
   setenv("COLUMNS", std::to_string(setup.columns).c_str(), 1);

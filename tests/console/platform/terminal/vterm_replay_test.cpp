@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/platform/cp437.h"
-#include "console/platform/terminal/cell_look.h"
+#include "console/platform/cell_look.h"
 #include "console/platform/terminal/fake_terminal.h"
 
 namespace platform::terminal {

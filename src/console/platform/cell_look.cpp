@@ -1,6 +1,6 @@
-#include "console/platform/terminal/cell_look.h"
+#include "console/platform/cell_look.h"
 
-namespace platform::terminal {
+namespace platform {
 namespace {
 
 constexpr std::uint8_t kBlack = 0;
@@ -34,4 +34,4 @@ CursorLook CursorLookOf(CursorShape shape) {
   return start >= cell_height / 2 ? CursorLook::kUnderline : CursorLook::kBlock;
 }
 
-}  // namespace platform::terminal
+}  // namespace platform

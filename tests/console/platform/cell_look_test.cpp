@@ -1,8 +1,8 @@
-#include "console/platform/terminal/cell_look.h"
+#include "console/platform/cell_look.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::terminal {
+namespace platform {
 namespace {
 
 struct MonoCase {
@@ -20,7 +20,7 @@ TEST_P(MonochromeLooks, ReadTheAttributeAsAMonochromeDisplay) {
 
 // Cell: glyph, foreground, background, blink. Look: glyph, fg, bg, blink, underline.
 INSTANTIATE_TEST_SUITE_P(
-    Terminal, MonochromeLooks,
+    Looks, MonochromeLooks,
     ::testing::Values(MonoCase{"normal", {'a', 7, 0, false}, {'a', 7, 0, false, false}},
                       MonoCase{"bright", {'a', 15, 0, false}, {'a', 15, 0, false, false}},
                       MonoCase{"underline", {'a', 1, 0, false}, {'a', 7, 0, false, true}},
@@ -55,7 +55,7 @@ TEST_P(CursorLooks, FollowTheScanLines) {
   EXPECT_EQ(CursorLookOf(CursorShape{c.start, c.end}), c.look) << int(c.start) << "-" << int(c.end);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminal, CursorLooks,
+INSTANTIATE_TEST_SUITE_P(Looks, CursorLooks,
                          ::testing::Values(CursorCase{7, 7, CursorLook::kUnderline},    // colour normal
                                            CursorCase{0, 8, CursorLook::kBlock},        // colour block
                                            CursorCase{12, 13, CursorLook::kUnderline},  // monochrome normal
@@ -67,4 +67,4 @@ INSTANTIATE_TEST_SUITE_P(Terminal, CursorLooks,
                                            CursorCase{7, 6, CursorLook::kHidden}));     // start below end
 
 }  // namespace
-}  // namespace platform::terminal
+}  // namespace platform

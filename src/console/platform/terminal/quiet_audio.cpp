@@ -1,11 +1,11 @@
-#include "console/platform/speaker/quiet_startup.h"
+#include "console/platform/terminal/quiet_audio.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-namespace platform::sound {
+namespace platform::terminal {
 
 QuietStderr::QuietStderr() {
   std::fflush(stderr);
@@ -31,4 +31,16 @@ KeptSignalHandlers::~KeptSignalHandlers() {
   for (std::size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &saved_[i], nullptr);
 }
 
-}  // namespace platform::sound
+QuietSpeaker::QuietSpeaker() {
+  const KeptSignalHandlers signals;
+  const QuietStderr quiet;
+  speaker_.emplace();
+}
+
+QuietSpeaker::~QuietSpeaker() {
+  const KeptSignalHandlers signals;
+  const QuietStderr quiet;
+  speaker_.reset();
+}
+
+}  // namespace platform::terminal

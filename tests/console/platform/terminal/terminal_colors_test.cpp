@@ -1,4 +1,4 @@
-#include "console/platform/terminal/vga_palette.h"
+#include "console/platform/terminal/terminal_colors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,24 +1,12 @@
-// The 16 text colours as a VGA card shows them, and the terminal colour that
-// stands for each on terminals of 256, 16 or 8 colours.
+// The terminal colour that stands for each of the 16 VGA text colours on
+// terminals of 256, 16 or 8 colours.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
+#include "console/platform/vga_palette.h"
+
 namespace platform::terminal {
-
-struct Rgb {
-  std::uint8_t r, g, b;
-};
-
-// Colour numbers 0-15: black, blue, green, cyan, red, magenta, brown, light
-// grey, and their bright forms.
-inline constexpr std::array<Rgb, 16> kVgaPalette = {{
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-}};
 
 enum class ColorDepth { kNone, k8, k16, k256 };
 

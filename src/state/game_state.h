@@ -5,10 +5,10 @@
 #include <bitset>
 #include <cstdint>
 
-#include "app/short_string.h"
 #include "console/platform/console.h"
 #include "console/platform/text_screen.h"
-#include "quiz/question_bank.h"
+#include "state/bank_texts.h"
+#include "state/short_string.h"
 
 namespace lexibravo {
 
@@ -33,8 +33,5 @@ struct GameState {
   platform::VideoRegisters VideoRegisters;  // kept between video service calls
   QuestionBank Bank;
 };
-
-// Initial values of a new game, then the question bank.
-void NewGame(GameState& game);
 
 }  // namespace lexibravo

@@ -1,12 +1,16 @@
-// Guards that keep the audio libraries' start-up and shut-down from touching
-// what the terminal owns: its stderr (where ALSA reports a missing sound card
-// itself) and the signals that mean "break".
+// The speaker as a terminal program owns it. The audio libraries' start-up and
+// shut-down must not touch what the terminal owns: its stderr (where ALSA
+// reports a missing sound card itself, over the game's screen) and the
+// signals that mean "break".
 #pragma once
 
 #include <csignal>
 #include <iterator>
+#include <optional>
 
-namespace platform::sound {
+#include "console/platform/speaker/speaker.h"
+
+namespace platform::terminal {
 
 // Sends file descriptor 2 to /dev/null for its lifetime.
 class QuietStderr {
@@ -33,4 +37,18 @@ class KeptSignalHandlers {
   struct sigaction saved_[std::size(kSignals)] = {};
 };
 
-}  // namespace platform::sound
+// A Speaker opened and closed under both guards.
+class QuietSpeaker {
+ public:
+  QuietSpeaker();
+  ~QuietSpeaker();
+  QuietSpeaker(const QuietSpeaker&) = delete;
+  QuietSpeaker& operator=(const QuietSpeaker&) = delete;
+
+  Speaker& Get() { return *speaker_; }
+
+ private:
+  std::optional<Speaker> speaker_;
+};
+
+}  // namespace platform::terminal

@@ -1,13 +1,13 @@
-// How one cell of the text screen looks on the terminal: the colour display
-// shows its colours; the black-and-white mode shows what a monochrome monitor
-// makes of them. Also the cursor's look from its scan lines.
+// How one cell of the text screen looks: the colour display shows its
+// colours; the black-and-white mode shows what a monochrome monitor makes of
+// them. Also the cursor's look from its scan lines.
 #pragma once
 
 #include <cstdint>
 
 #include "console/platform/text_screen.h"
 
-namespace platform::terminal {
+namespace platform {
 
 struct CellLook {
   std::uint8_t glyph = ' ';      // code page 437
@@ -30,4 +30,4 @@ enum class CursorLook { kHidden, kUnderline, kBlock };
 // cell is 8 lines high, or 14 when the shape names monochrome lines past 8.
 CursorLook CursorLookOf(CursorShape shape);
 
-}  // namespace platform::terminal
+}  // namespace platform
