@@ -15,24 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "shell.h"
+
 namespace lexibravo::testing {
-
-struct ShellOutput {
-  int status = -1;
-  std::string text;
-};
-
-inline ShellOutput Shell(const std::string& command) {
-  ShellOutput output;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.text.append(buffer, n);
-  const int status = pclose(pipe);
-  output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return output;
-}
 
 inline bool HaveTmux() { return Shell("tmux -V 2>/dev/null").status == 0; }
 

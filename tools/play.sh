@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the game and starts it in this terminal.
+# Builds the game and starts it: in this terminal, or in a window when
+# started from a desktop. Options go to the game (--window, --terminal, ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev"
+packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev"
 . tools/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIBRAVO_TESTS=OFF >/dev/null
 cmake --build build/release --target lexibravo >/dev/null
-exec build/release/src/app/lexibravo
+exec build/release/src/app/lexibravo "$@"

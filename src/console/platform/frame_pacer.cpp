@@ -1,12 +1,15 @@
 #include "console/platform/frame_pacer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
 void FramePacer::Offer(const TextScreen& screen) {
   if (screen_ != &screen || !sent_ || screen.Revision() != sent_revision_) dirty_ = true;
+  if (screen_ != &screen || screen.Revision() != offered_revision_) moving_ = true;
   screen_ = &screen;
+  offered_revision_ = screen.Revision();
 }
 
 void FramePacer::FrameSent(const TextScreen& screen, Clock::time_point now) {
@@ -21,11 +24,13 @@ FramePacer::Clock::time_point FramePacer::WakeForFrame(Clock::time_point deadlin
   return Dirty() ? std::min(deadline, next_frame_) : deadline;
 }
 
-std::optional<FramePacer::Clock::duration> FramePacer::IdleWait() {
+std::optional<FramePacer::Clock::time_point> FramePacer::IdleDeadline(Clock::time_point now) {
+  const bool moving = std::exchange(moving_, false);
   if (++idle_polls_ < kBusyPolls) return std::nullopt;
-  const Clock::duration wait = idle_wait_;
+  Clock::time_point deadline = now + idle_wait_;
   idle_wait_ = std::min(idle_wait_ * 2, kLongestIdleWait);
-  return wait;
+  if (Dirty() || moving) deadline = std::min(deadline, std::max(now, next_frame_));
+  return deadline;
 }
 
 void FramePacer::Busy() {

@@ -27,15 +27,19 @@ class FramePacer {
   // The deadline of a wait, brought forward to the next frame when one is owed.
   Clock::time_point WakeForFrame(Clock::time_point deadline) const;
 
-  // Idle polls. A poll that found no key asks how long the next look may wait
-  // for one: nothing for the first few, then from 1 ms doubling up to 50 ms,
-  // where the wake-ups cost next to nothing. A key or a signal ends such a
-  // wait at once, so only the pace of a loop that changes nothing slows down.
-  std::optional<Clock::duration> IdleWait();
+  // Idle polls. A poll that found no key asks until when the next look may
+  // wait for one: not at all for the first few, then from 1 ms doubling up to
+  // 50 ms, where the wake-ups cost next to nothing. A key or a signal ends
+  // such a wait at once, and a loop that changed the screen since the last
+  // poll waits no longer than until its next frame is due, so only the pace
+  // of a loop that changes nothing slows down.
+  std::optional<Clock::time_point> IdleDeadline(Clock::time_point now);
   void Busy();  // a key came, or the program waits or sleeps on purpose
 
  private:
   const TextScreen* screen_ = nullptr;  // the screen last offered
+  std::uint64_t offered_revision_ = 0;
+  bool moving_ = false;  // the screen changed since the last idle poll
   std::uint64_t sent_revision_ = 0;
   bool sent_ = false;
   bool dirty_ = false;

@@ -33,11 +33,31 @@ TEST(FramePacerTest, SendsAFrameOnlyForAChangeAndNoSoonerThanTheInterval) {
 
 TEST(FramePacerTest, IdlePollsWaitLongerEachTimeUntilAKeyComes) {
   FramePacer pacer;
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(pacer.IdleWait().has_value()) << "poll " << i;
-  const Clock::duration expected[] = {1ms, 2ms, 4ms, 8ms, 16ms, 32ms, 50ms, 50ms};
-  for (Clock::duration want : expected) EXPECT_EQ(pacer.IdleWait(), want);
+  TextScreen screen;
+  const Clock::time_point now{};
+  pacer.Offer(screen);
+  pacer.FrameSent(screen, now);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(pacer.IdleDeadline(now).has_value()) << "poll " << i;
+  pacer.IdleDeadline(now);  // the first wait still follows the change the first offer saw
+  const Clock::duration expected[] = {2ms, 4ms, 8ms, 16ms, 32ms, 50ms, 50ms};
+  for (Clock::duration want : expected) EXPECT_EQ(pacer.IdleDeadline(now), now + want);
   pacer.Busy();
-  EXPECT_FALSE(pacer.IdleWait().has_value());
+  EXPECT_FALSE(pacer.IdleDeadline(now).has_value());
+}
+
+TEST(FramePacerTest, ALoopThatChangesTheScreenWaitsOnlyForItsNextFrame) {
+  FramePacer pacer;
+  TextScreen screen;
+  Clock::time_point now{};
+  pacer.Offer(screen);
+  pacer.FrameSent(screen, now);
+  for (int i = 0; i < 10; ++i) pacer.IdleDeadline(now);  // long idle: waits of 50 ms
+  screen.WriteText("x");
+  pacer.Offer(screen);
+  now += 20ms;
+  pacer.FrameSent(screen, now);  // the change went out at once
+  EXPECT_EQ(pacer.IdleDeadline(now), now + FramePacer::kFrameInterval) << "no longer than a frame";
+  EXPECT_EQ(pacer.IdleDeadline(now), now + 50ms) << "nothing moved since";
 }
 
 }  // namespace

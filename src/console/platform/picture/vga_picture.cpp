@@ -168,32 +168,39 @@ VgaPicture::VgaPicture(Phosphor phosphor) : phosphor_(phosphor), pixels_(kPictur
 void VgaPicture::SetPhosphor(Phosphor phosphor) { phosphor_ = phosphor; }
 
 bool VgaPicture::Update(const TextScreen& screen, BlinkPhase phase) {
-  bool changed = false;
+  changed_.clear();
   const Pixel border = BorderPixel(screen);
-  if (!drawn_ || border != border_) {
+  const bool whole = !drawn_ || border != border_;
+  if (whole) {
     FillBorder(pixels_, border);
     border_ = border;
-    changed = true;
   }
   animated_ = false;
   const int cursor_column = screen.AbsoluteCursorColumn();
   const int cursor_row = screen.AbsoluteCursorRow();
   for (int row = 1; row <= kRows; ++row) {
+    int first = 0, last = 0;  // changed columns of this row
     for (int column = 1; column <= kColumns; ++column) {
       const CellPaint paint = Paint(screen, column, row, phase, phosphor_);
       CellPaint& shown = cells_[static_cast<std::size_t>((row - 1) * kColumns + (column - 1))];
       if (!drawn_ || paint != shown) {
         DrawCell(pixels_, column, row, paint);
         shown = paint;
-        changed = true;
+        if (first == 0) first = column;
+        last = column;
       }
       if (!animated_ && (screen.At(column, row).blink || (column == cursor_column && row == cursor_row))) {
         animated_ = Animates(screen, column, row, phosphor_);
       }
     }
+    if (first != 0 && !whole) {
+      changed_.push_back({kBorderWidth + (first - 1) * kCellWidth, kBorderHeight + (row - 1) * kCellHeight,
+                          (last - first + 1) * kCellWidth, kCellHeight});
+    }
   }
+  if (whole) changed_.push_back({0, 0, kPictureWidth, kPictureHeight});
   drawn_ = true;
-  return changed;
+  return !changed_.empty();
 }
 
 }  // namespace platform::picture

@@ -35,6 +35,12 @@ constexpr Pixel PixelOf(Rgb c) {
   return 0xFF000000u | (Pixel{c.r} << 16) | (Pixel{c.g} << 8) | Pixel{c.b};
 }
 
+// A rectangle of the picture's pixels.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 // ---- Blinking ----------------------------------------------------------------
 // The card counts 70 frames a second: text blinks 16 frames on and 16 off,
 // the cursor 8 on and 8 off, both starting "on" at time zero.
@@ -113,6 +119,10 @@ class VgaPicture {
   // True when any pixel changed.
   bool Update(const TextScreen& screen, BlinkPhase phase);
   std::span<const Pixel> Pixels() const { return pixels_; }
+  // Where the last update changed pixels: the whole picture when the border
+  // changed, else one rectangle for each text row with changes, from its first
+  // to its last changed cell. A front-end sends only these on.
+  std::span<const PixelRect> ChangedAreas() const { return changed_; }
   // True when the screen of the last update blinks: a visible cursor, or a
   // cell that looks different in the text blink's two phases. Only then does
   // the picture change at NextBlinkChange.
@@ -129,6 +139,7 @@ class VgaPicture {
   Pixel border_ = 0;
   std::array<CellPaint, kColumns * kRows> cells_{};
   std::vector<Pixel> pixels_;
+  std::vector<PixelRect> changed_;
 };
 
 }  // namespace platform::picture

@@ -51,8 +51,8 @@ void TerminalConsole::FlushIfDue(Clock::time_point now) {
 
 std::optional<KeyEvent> TerminalConsole::PollKey() {
   if (!input_.HasKey()) {
-    if (const auto wait = pacer_.IdleWait()) {
-      Pump(pacer_.WakeForFrame(Clock::now() + *wait));
+    if (const auto deadline = pacer_.IdleDeadline(Clock::now())) {
+      Pump(*deadline);
       FlushIfDue(Clock::now());
     } else {
       Pump();

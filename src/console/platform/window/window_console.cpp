@@ -1,0 +1,317 @@
+#include "console/platform/window/window_console.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "console/platform/speaker/speaker.h"
+#include "console/platform/window/png_file.h"
+#include "console/platform/window/window_keys.h"
+
+namespace platform {
+namespace {
+
+using std::chrono::milliseconds;
+using picture::kPictureHeight;
+using picture::kPictureWidth;
+
+constexpr const char* kTitle = "LEXIBRAVO - VOLUME I";
+// How often writes look for the break key.
+constexpr milliseconds kBreakCheckInterval{5};
+// A blocking read still wakes now and then.
+constexpr milliseconds kWaitSlice{500};
+// Room left on the desktop for the window's frame and the desktop's panels.
+constexpr int kDesktopMarginWidth = 32;
+constexpr int kDesktopMarginHeight = 96;
+
+std::string SdlFailure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+bool IsModifier(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LALT: case SDLK_RALT:
+    case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE: case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR:
+    case SDLK_SCROLLLOCK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+WindowConsole::WindowConsole(const WindowOptions& options) : options_(options), picture_(options.phosphor) {
+  // SIGINT and SIGTERM reach the program as a request to close the window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+  // The picture is scaled here and only changed areas go to the window: the
+  // system's own framebuffer does that best, with no 3D renderer between.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // An idle quiz has no business switching the desktop's compositor off.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw window::WindowError(SdlFailure("cannot open a window"));
+  }
+  video_started_ = true;
+
+  SDL_Rect desktop{0, 0, 1024, 768};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const picture::WindowSize size =
+      picture::LargestWindow(kPictureWidth, kPictureHeight, desktop.w - kDesktopMarginWidth,
+                             desktop.h - kDesktopMarginHeight, options.pixel_shape);
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (options.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+  if (window_ == nullptr || !TakeSurface()) {
+    const std::string failure = SdlFailure("cannot open a window");
+    Release();
+    throw window::WindowError(failure);
+  }
+  SDL_SetWindowMinimumSize(window_, kPictureWidth / 4, kPictureHeight / 4);
+  SDL_StartTextInput();
+}
+
+WindowConsole::~WindowConsole() { Release(); }
+
+void WindowConsole::Release() {
+  if (window_ != nullptr) SDL_DestroyWindow(window_);  // and its surface
+  window_ = nullptr;
+  surface_ = nullptr;
+  if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  video_started_ = false;
+}
+
+// --- Frontend ------------------------------------------------------------------
+
+void WindowConsole::Present(const TextScreen& screen) {
+  pacer_.Offer(screen);
+  DrawIfDue(Clock::now());
+}
+
+std::optional<KeyEvent> WindowConsole::PollKey() {
+  if (keys_.empty()) {
+    const Clock::time_point now = Clock::now();
+    Wait(pacer_.IdleDeadline(now).value_or(now), WaitFor::kKey);
+  }
+  if (keys_.empty()) return std::nullopt;
+  pacer_.Busy();
+  const KeyEvent key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+KeyEvent WindowConsole::WaitKey() {
+  pacer_.Busy();
+  while (keys_.empty()) {
+    if (Stopping()) return KeyEvent::Char(0);  // the console ends the program on its way back
+    Wait(Clock::now() + kWaitSlice, WaitFor::kKey);
+  }
+  const KeyEvent key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+bool WindowConsole::BreakPending() {
+  if (!Stopping() && Clock::now() >= next_pump_) Wait(Clock::now(), WaitFor::kTime);
+  return Stopping();
+}
+
+void WindowConsole::Sleep(int ms) {
+  pacer_.Busy();
+  DrawIfDue(Clock::now());
+  Wait(Clock::now() + milliseconds(ms), WaitFor::kTime);
+}
+
+void WindowConsole::Tone(int hz) {
+  if (speaker_ != nullptr) speaker_->Tone(hz);
+}
+
+std::uint32_t WindowConsole::ClockSeed() {
+  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count());
+}
+
+void WindowConsole::Close(const TextScreen& last) {
+  if (speaker_ != nullptr) speaker_->Tone(0);
+  pacer_.Offer(last);
+  if (closed_) return;
+  pressed_ = false;
+  while (!pressed_ && !closed_) Wait(Clock::time_point::max(), WaitFor::kAnyPress);
+}
+
+// --- Events and frames -----------------------------------------------------------
+
+void WindowConsole::Wait(Clock::time_point deadline, WaitFor what) {
+  const auto satisfied = [&] {
+    if (closed_) return true;
+    if (what == WaitFor::kKey) return !keys_.empty() || break_;
+    if (what == WaitFor::kAnyPress) return pressed_;
+    return false;
+  };
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  for (;;) {
+    Clock::time_point now = Clock::now();
+    DrawIfDue(now);
+    if (satisfied() || now >= deadline) break;
+    Clock::time_point wake = pacer_.WakeForFrame(deadline);
+    if (picture_.Animated()) wake = std::min(wake, next_blink_);
+    const auto ms = std::chrono::ceil<milliseconds>(wake - now).count();
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp<decltype(ms)>(ms, 1, kWaitSlice.count()))) != 0) {
+      HandleEvent(event);
+      while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    }
+  }
+  next_pump_ = Clock::now() + kBreakCheckInterval;
+}
+
+void WindowConsole::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        repaint_ = true;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      repaint_ = true;
+      break;
+    case SDL_TEXTINPUT:
+      for (const KeyEvent& key : window::KeysOfText(event.text.text, SDL_GetModState())) keys_.push_back(key);
+      break;
+    case SDL_KEYDOWN: {
+      const window::WindowKey key = window::KeyOfPress(event.key.keysym.sym, event.key.keysym.mod);
+      using Kind = window::WindowKey::Kind;
+      switch (key.kind) {
+        case Kind::kKey:
+          keys_.push_back(key.key);
+          break;
+        case Kind::kBreak:
+          break_ = true;
+          break;
+        case Kind::kFullScreen:
+          if (event.key.repeat == 0) ToggleFullScreen();
+          return;
+        case Kind::kScreenshot:
+          if (event.key.repeat == 0) SaveScreenshot();
+          return;
+        case Kind::kNone:
+          break;
+      }
+      if (event.key.repeat == 0 && !IsModifier(event.key.keysym.sym)) pressed_ = true;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WindowConsole::DrawIfDue(Clock::time_point now) {
+  const TextScreen* screen = pacer_.Screen();
+  if (screen == nullptr) return;
+  if (picture_.Animated() && now >= next_blink_) pacer_.MarkDirty();
+  if (repaint_) pacer_.MarkDirty();
+  if (!pacer_.Due(now)) return;
+  const bool changed = picture_.Update(*screen, picture::BlinkPhaseAt(now - epoch_));
+  next_blink_ = epoch_ + std::chrono::duration_cast<Clock::duration>(picture::NextBlinkChange(now - epoch_));
+  pacer_.FrameSent(*screen, now);
+  if (changed || repaint_) Show();
+  repaint_ = false;
+}
+
+bool WindowConsole::TakeSurface() {
+  surface_ = SDL_GetWindowSurface(window_);
+  if (surface_ == nullptr) return false;
+  fit_ = picture::FitPicture(kPictureWidth, kPictureHeight, surface_->w, surface_->h, options_.pixel_shape);
+  scaler_.SetFit(kPictureWidth, kPictureHeight, fit_);
+  return true;
+}
+
+void WindowConsole::Show() {
+  std::vector<picture::PixelRect> areas(picture_.ChangedAreas().begin(), picture_.ChangedAreas().end());
+  if (repaint_) {
+    if (!TakeSurface()) return;
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    areas.assign(1, {0, 0, kPictureWidth, kPictureHeight});
+  }
+  // The part of the fit that lies inside the window, in the fit's own terms.
+  const picture::PixelRect clip{-fit_.x, -fit_.y, surface_->w, surface_->h};
+  const bool direct = surface_->format->BytesPerPixel == 4 && surface_->format->Rmask == 0xFF0000u &&
+                      surface_->format->Gmask == 0x00FF00u && surface_->format->Bmask == 0x0000FFu;
+  std::vector<SDL_Rect> sent;
+  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+  for (const picture::PixelRect& area : areas) {
+    picture::PixelRect done;
+    if (direct) {
+      const int pitch = surface_->pitch / 4;
+      auto* origin = static_cast<picture::Pixel*>(surface_->pixels) + std::ptrdiff_t{fit_.y} * pitch + fit_.x;
+      done = scaler_.Scale(picture_.Pixels(), area, clip, origin, pitch);
+    } else {
+      staging_.resize(static_cast<std::size_t>(fit_.width) * static_cast<std::size_t>(fit_.height));
+      done = scaler_.Scale(picture_.Pixels(), area, {0, 0, fit_.width, fit_.height}, staging_.data(), fit_.width);
+    }
+    if (done.width > 0 && done.height > 0) sent.push_back({done.x + fit_.x, done.y + fit_.y, done.width, done.height});
+  }
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  if (!direct && !sent.empty()) {
+    // Another pixel format: SDL converts the scaled pixels on their way in.
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormatFrom(staging_.data(), fit_.width, fit_.height, 32,
+                                                             fit_.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    for (SDL_Rect& rect : sent) {
+      SDL_Rect from{rect.x - fit_.x, rect.y - fit_.y, rect.w, rect.h};
+      SDL_BlitSurface(scaled, &from, surface_, &rect);
+    }
+    SDL_FreeSurface(scaled);
+  }
+  if (repaint_) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (!sent.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+  }
+  ++presents_;
+}
+
+void WindowConsole::ToggleFullScreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  repaint_ = true;
+}
+
+void WindowConsole::SaveScreenshot() const {
+  // Nothing on the screen: the program's screen is the program's alone.
+  const std::filesystem::path path = window::ScreenshotPath(options_.screenshot_folder, std::time(nullptr));
+  if (!window::WritePng(path, picture_.Pixels(), kPictureWidth, kPictureHeight)) {
+    std::fprintf(stderr, "%s: cannot save %s\n", program_invocation_short_name, path.c_str());
+  }
+}
+
+// --- Running ---------------------------------------------------------------------
+
+int RunInWindow(const Program& program, const WindowOptions& options) {
+  const char* name = program_invocation_short_name;
+  std::unique_ptr<WindowConsole> window;
+  try {
+    window = std::make_unique<WindowConsole>(options);
+  } catch (const window::WindowError& error) {
+    std::fprintf(stderr, "%s: %s\n", name, error.what());
+    return kFailureExitCode;
+  }
+  // After the window, whose event system takes SIGINT and SIGTERM.
+  Speaker speaker;
+  window->SetSpeaker(&speaker);
+  ProgramEnd end;
+  {
+    Console console(*window);
+    end = RunProgram(console, program);
+  }
+  window->SetSpeaker(nullptr);
+  if (end.failure) std::fprintf(stderr, "%s: %s\n", name, end.FailureText().c_str());
+  return end.exit_code;
+}
+
+}  // namespace platform
