@@ -310,11 +310,24 @@ TEST(VgaPicture, UpdatesToTheSamePictureAsAFullRender) {
   ASSERT_TRUE(picture.Update(screen, phase));
   ASSERT_FALSE(picture.Update(screen, phase));
   for (const Change& change : changes) {
+    const std::vector<Pixel> before(picture.Pixels().begin(), picture.Pixels().end());
     change.apply(screen, phase, picture);
     EXPECT_TRUE(picture.Update(screen, phase)) << change.what;
     const auto full = RenderPicture(screen, phase, picture.CurrentPhosphor());
     EXPECT_TRUE(std::ranges::equal(picture.Pixels(), full)) << change.what;
+    // Every changed pixel lies in an area the update reports.
+    int outside = 0;
+    for (int y = 0; y < kPictureHeight; ++y) {
+      for (int x = 0; x < kPictureWidth; ++x) {
+        const auto i = static_cast<std::size_t>(y * kPictureWidth + x);
+        if (before[i] == full[i]) continue;
+        const auto covers = [&](const PixelRect& r) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; };
+        if (std::ranges::none_of(picture.ChangedAreas(), covers)) ++outside;
+      }
+    }
+    EXPECT_EQ(outside, 0) << change.what;
     EXPECT_FALSE(picture.Update(screen, phase)) << change.what;
+    EXPECT_TRUE(picture.ChangedAreas().empty()) << change.what;
   }
 }
 
