@@ -149,7 +149,10 @@ void WindowConsole::Wait(Clock::time_point deadline, WaitFor what) {
     return false;
   };
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  // A wait pumps the events itself; only a look without waiting pumps here.
+  if (Clock::now() >= deadline) {
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  }
   for (;;) {
     Clock::time_point now = Clock::now();
     DrawIfDue(now);
