@@ -38,9 +38,11 @@ std::optional<Launch> ParseCommandLine(int argc, char** argv) {
       {"phosphor", required_argument, nullptr, kPhosphor},
       {nullptr, 0, nullptr, 0},
   };
+  const char* name = program_invocation_short_name;
   Launch launch;
+  opterr = 0;  // the messages below name the program as the user typed it
   int option_code = 0;
-  while ((option_code = getopt_long(argc, argv, "", kOptions, nullptr)) != -1) {
+  while ((option_code = getopt_long(argc, argv, ":", kOptions, nullptr)) != -1) {
     switch (option_code) {
       case kTerminal:
         launch.frontend = platform::FrontendKind::kTerminal;
@@ -59,14 +61,18 @@ std::optional<Launch> ParseCommandLine(int argc, char** argv) {
           launch.window.phosphor = *phosphor;
           break;
         }
-        std::fprintf(stderr, "%s: unknown phosphor '%s' (white, green or amber)\n", argv[0], optarg);
+        std::fprintf(stderr, "%s: unknown phosphor '%s' (white, green or amber)\n", name, optarg);
+        return std::nullopt;
+      case ':':
+        std::fprintf(stderr, "%s: option '%s' needs a value\n", name, argv[optind - 1]);
         return std::nullopt;
       default:
-        return std::nullopt;  // getopt has said what was wrong
+        std::fprintf(stderr, "%s: unrecognized option '%s'\n", name, argv[optind - 1]);
+        return std::nullopt;
     }
   }
   if (optind < argc) {
-    std::fprintf(stderr, "%s: unexpected argument '%s'\n", argv[0], argv[optind]);
+    std::fprintf(stderr, "%s: unexpected argument '%s'\n", name, argv[optind]);
     return std::nullopt;
   }
   return launch;

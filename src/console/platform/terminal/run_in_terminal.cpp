@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/platform/terminal/quiet_audio.h"
+#include "console/platform/speaker/quiet_speaker.h"
 #include "console/platform/terminal/signal_watch.h"
 #include "console/platform/terminal/terminal_console.h"
 
@@ -47,7 +47,7 @@ int RunInTerminal(const Program& program) {
   std::setlocale(LC_ALL, "");
 
   terminal::SignalWatch signals;
-  terminal::QuietSpeaker speaker;
+  sound::QuietSpeaker speaker;
   TerminalOptions options;
   options.utf8 = LocaleIsUtf8();
   options.escape_delay = EscapeDelay();

@@ -4,8 +4,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <string_view>
 
+#include "console/platform/frontend_choice.h"
+#include "console/platform/speaker/quiet_speaker.h"
 #include "console/platform/speaker/speaker.h"
 #include "console/platform/window/png_file.h"
 #include "console/platform/window/window_keys.h"
@@ -49,10 +53,31 @@ WindowConsole::WindowConsole(const WindowOptions& options) : options_(options), 
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // An idle quiz has no business switching the desktop's compositor off.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Without a display SDL would fall back to an invisible window, and the
+  // display libraries it probes would print on stderr.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const bool driver_chosen = driver != nullptr && *driver != '\0';
+  if (!driver_chosen && !HasDisplay()) {
+    throw window::WindowError("cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY is not set)");
+  }
+  if (!driver_chosen) {
+    // Only the display systems the environment names: a probe of the others
+    // prints its failure on stderr.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x11 = std::getenv("DISPLAY");
+    const bool has_wayland = wayland != nullptr && *wayland != '\0';
+    const bool has_x11 = x11 != nullptr && *x11 != '\0';
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, has_wayland && has_x11 ? "x11,wayland" : has_wayland ? "wayland" : "x11");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw window::WindowError(SdlFailure("cannot open a window"));
   }
   video_started_ = true;
+  const std::string_view current = SDL_GetCurrentVideoDriver();
+  if (!driver_chosen && (current == "offscreen" || current == "dummy")) {
+    Release();
+    throw window::WindowError("cannot open a window: no display answers");
+  }
 
   SDL_Rect desktop{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &desktop);
@@ -305,8 +330,8 @@ int RunInWindow(const Program& program, const WindowOptions& options) {
     return kFailureExitCode;
   }
   // After the window, whose event system takes SIGINT and SIGTERM.
-  Speaker speaker;
-  window->SetSpeaker(&speaker);
+  sound::QuietSpeaker speaker;
+  window->SetSpeaker(&speaker.Get());
   ProgramEnd end;
   {
     Console console(*window);

@@ -1,11 +1,11 @@
-#include "console/platform/terminal/quiet_audio.h"
+#include "console/platform/speaker/quiet_speaker.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-namespace platform::terminal {
+namespace platform::sound {
 
 QuietStderr::QuietStderr() {
   std::fflush(stderr);
@@ -43,4 +43,4 @@ QuietSpeaker::~QuietSpeaker() {
   speaker_.reset();
 }
 
-}  // namespace platform::terminal
+}  // namespace platform::sound

@@ -1,6 +1,6 @@
-// The speaker as the terminal owns it: whatever the audio system finds, its
-// libraries print nothing over the screen and leave the break signals alone.
-#include "console/platform/terminal/quiet_audio.h"
+// The speaker as a front-end owns it: whatever the audio system finds, its
+// libraries print nothing on stderr and leave the break signals alone.
+#include "console/platform/speaker/quiet_speaker.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 
 #include "console/platform/speaker/device_helpers.h"
 
-namespace platform::terminal {
+namespace platform::sound {
 namespace {
 
-using namespace sound::device;
+using namespace device;
 
 TEST(QuietSpeakerTest, PrintsNothingWhateverTheAudioSystemFinds) {
   struct Case {
@@ -44,7 +44,7 @@ TEST(QuietSpeakerTest, PrintsNothingWhateverTheAudioSystemFinds) {
 
 void MarkSignal(int) {}
 
-TEST(QuietSpeakerTest, LeavesTheBreakSignalsToTheTerminal) {
+TEST(QuietSpeakerTest, LeavesTheBreakSignalsToTheFrontEnd) {
   UseDriver("dummy");
   struct Case {
     const char* name;
@@ -73,4 +73,4 @@ TEST(QuietSpeakerTest, LeavesTheBreakSignalsToTheTerminal) {
 }
 
 }  // namespace
-}  // namespace platform::terminal
+}  // namespace platform::sound

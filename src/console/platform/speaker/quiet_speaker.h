@@ -1,7 +1,8 @@
-// The speaker as a terminal program owns it. The audio libraries' start-up and
-// shut-down must not touch what the terminal owns: its stderr (where ALSA
-// reports a missing sound card itself, over the game's screen) and the
-// signals that mean "break".
+// The speaker as a front-end opens it when the process's stderr and signals
+// are the front-end's: the audio libraries' start-up and shut-down must not
+// touch them. ALSA reports a missing sound card on stderr itself (over a
+// terminal game's screen), and the signals SIGINT, SIGTERM and SIGHUP mean
+// "break" to the front-end.
 #pragma once
 
 #include <csignal>
@@ -10,7 +11,7 @@
 
 #include "console/platform/speaker/speaker.h"
 
-namespace platform::terminal {
+namespace platform::sound {
 
 // Sends file descriptor 2 to /dev/null for its lifetime.
 class QuietStderr {
@@ -51,4 +52,4 @@ class QuietSpeaker {
   std::optional<Speaker> speaker_;
 };
 
-}  // namespace platform::terminal
+}  // namespace platform::sound
