@@ -4,6 +4,15 @@ namespace platform {
 
 void Console::CheckBreak() {
   if (breaking_ || !frontend_.BreakPending()) return;
+  Break();
+}
+
+void Console::CheckStop() {
+  if (breaking_ || !frontend_.StopRequested()) return;
+  Break();
+}
+
+void Console::Break() {
   breaking_ = true;  // the break message itself is a write
   screen_.WriteText("^C");
   screen_.WriteLineBreak();
@@ -80,6 +89,7 @@ std::uint8_t Console::ReadKeyCode() {
 }
 
 void Console::StartTone(int hz) {
+  CheckStop();
   if (hz <= 18) return;
   frontend_.Tone(hz);
 }
@@ -87,9 +97,11 @@ void Console::StartTone(int hz) {
 void Console::StopTone() { frontend_.Tone(0); }
 
 void Console::DelayMs(int ms) {
+  CheckStop();
   if (ms <= 0) return;
   Present();
   frontend_.Sleep(ms);
+  CheckStop();
 }
 
 int Console::RandomBelow(int n) {

@@ -65,6 +65,8 @@ class Console {
 
  private:
   void CheckBreak();  // the break key is noticed at key reads and screen writes
+  void CheckStop();   // a stop from the system is noticed everywhere
+  [[noreturn]] void Break();
   void Present() { frontend_.Present(screen_); }
 
   Frontend& frontend_;

@@ -25,7 +25,11 @@ class Frontend {
   virtual KeyEvent WaitKey() = 0;
   // True once the break key has been pressed (or the console was told to stop).
   virtual bool BreakPending() = 0;
-  // Waits ms milliseconds.
+  // True once the system asks the program to stop (a signal, a closed
+  // terminal or window). Unlike the break key, which the PC noticed only at
+  // the next key read or screen write, this ends delays and tones too.
+  virtual bool StopRequested() { return false; }
+  // Waits ms milliseconds, or less once a stop is requested.
   virtual void Sleep(int ms) = 0;
   // Speaker: a square wave of hz, or silence for 0.
   virtual void Tone(int hz) = 0;

@@ -40,6 +40,12 @@ std::string WithNumber(const std::string& capability, int n) {
   return text != nullptr ? text : "";
 }
 
+std::string WithTwoNumbers(const std::string& capability, int a, int b) {
+  if (capability.empty()) return {};
+  const char* text = tiparm(capability.c_str(), a, b);
+  return text != nullptr ? text : "";
+}
+
 }  // namespace
 
 CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool utf8) : out_(out) {
@@ -51,7 +57,8 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool
   screen_ = newterm(term, out, in);
   if (screen_ == nullptr) {
     const char* name = term != nullptr ? term : std::getenv("TERM");
-    throw TerminalError(std::string("cannot use the terminal type \"") + (name != nullptr ? name : "") + "\"");
+    if (name == nullptr || *name == '\0') throw TerminalError("TERM is not set: the terminal's type is unknown");
+    throw TerminalError(std::string("cannot use the terminal type \"") + name + "\"");
   }
   set_term(screen_);
   if (Capability("cup").empty()) {
@@ -82,6 +89,9 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool
   caps_.cursor_style = Capability("Ss");
   caps_.cursor_style_reset = Capability("Se");
   caps_.alternate_screen = !Capability("smcup").empty();
+  caps_.cursor_normal = Capability("cnorm");
+  caps_.leave_alternate = Capability("rmcup");
+  caps_.move = Capability("cup");
 
   for (int byte = 0; byte < 256; ++byte) {
     const auto b = static_cast<std::uint8_t>(byte);
@@ -142,7 +152,19 @@ void CursesScreen::Paint(const TextScreen& screen) {
 
 CellLook CursesScreen::Look(const Cell& cell, int mode) const {
   // Without colours the monochrome reading is the best the terminal can show.
-  return LookOf(cell, depth_ == ColorDepth::kNone ? kBlackWhiteMode : mode);
+  return Shown(LookOf(cell, depth_ == ColorDepth::kNone ? kBlackWhiteMode : mode));
+}
+
+CellLook CursesScreen::Shown(const CellLook& look) const {
+  if (depth_ != ColorDepth::kNone) return look;
+  // A blank shows no foreground: on a terminal without colours, bold, blink
+  // and underline there are stray marks of colours it cannot show.
+  const bool blank = look.glyph == ' ' || look.glyph == 0 || look.glyph == 255;
+  if (!blank) return look;
+  CellLook plain = look;
+  plain.blink = plain.underline = false;
+  plain.foreground = look.background != 0 ? 0 : 7;
+  return plain;
 }
 
 void CursesScreen::PaintCells(const TextScreen& screen, bool everything) {
@@ -258,7 +280,7 @@ std::string CursesScreen::Sgr(const CellLook& look) const {
 
 std::string CursesScreen::MainScreenText(const TextScreen& screen) const {
   std::string text;
-  for (int row = 1; row <= kRows; ++row) {
+  for (int row = 1; row <= screen.AbsoluteCursorRow(); ++row) {
     CellLook previous;
     for (int column = 1; column <= kColumns; ++column) {
       CellLook look = Look(screen.At(column, row), screen.Mode());
@@ -274,6 +296,16 @@ std::string CursesScreen::MainScreenText(const TextScreen& screen) const {
   return text;
 }
 
+std::string CursesScreen::EmergencyRestore() const {
+  std::string text = kReportKeysPop;
+  text += caps_.sgr0;
+  if (cursor_style_shown_ >= 0 || !caps_.cursor_style.empty()) text += caps_.cursor_style_reset;
+  text += caps_.cursor_normal;
+  text += caps_.leave_alternate;
+  text += "\r\n";
+  return text;
+}
+
 void CursesScreen::Close(const TextScreen& last) {
   if (closed_) return;
   set_term(screen_);
@@ -284,12 +316,20 @@ void CursesScreen::Close(const TextScreen& last) {
   endwin();
   closed_ = true;
   if (cursor_style_shown_ >= 0) std::fputs(caps_.cursor_style_reset.c_str(), out_);
-  // After the alternate screen is left, the last screen would be gone: print
-  // it on the main screen. Without an alternate screen it is still there.
   if (caps_.alternate_screen) {
+    // The alternate screen is gone with the last screen on it: print that on
+    // the main screen.
     if (columns_ >= kColumns) {
       const std::string text = MainScreenText(last);
       std::fwrite(text.data(), 1, text.size(), out_);
+    }
+  } else if (layout_.fits) {
+    // Still on the terminal: the prompt goes on the row after the cursor.
+    const int row = layout_.top + last.AbsoluteCursorRow();
+    if (row < rows_) {
+      std::fputs(WithTwoNumbers(caps_.move, row, 0).c_str(), out_);
+    } else {
+      std::fputs("\r\n", out_);
     }
   } else {
     std::fputs("\r\n", out_);

@@ -39,11 +39,16 @@ class CursesScreen {
   // Sends what differs from what the terminal shows.
   void Paint(const TextScreen& screen);
   // Terminal modes, cursor and colours back as they were; the last screen
-  // stays visible above the shell prompt.
+  // stays visible down to its cursor's row, and the shell prompt comes on the
+  // row after it, as it did under DOS.
   void Close(const TextScreen& last);
 
-  // The screen as text with colours for the terminal's main screen: 25 lines.
+  // The screen as text with colours for the terminal's main screen: its lines
+  // down to the cursor's row, each ending in a line break.
   std::string MainScreenText(const TextScreen& screen) const;
+  // What puts the terminal back if the process dies: keyboard protocol,
+  // attributes, cursor and main screen. Sent by a signal handler, as is.
+  std::string EmergencyRestore() const;
 
   ColorDepth Depth() const { return depth_; }
   bool ShowsCursorShapes() const { return !caps_.cursor_style.empty(); }
@@ -53,6 +58,7 @@ class CursesScreen {
   struct Capabilities {
     std::string setaf, setab, sgr0, bold, blink, underline, reverse, invisible;
     std::string cursor_style, cursor_style_reset;  // DECSCUSR where terminfo has it
+    std::string cursor_normal, leave_alternate, move;
     bool alternate_screen = false;
   };
 
@@ -61,6 +67,7 @@ class CursesScreen {
   void PaintCursor(const TextScreen& screen);
   void PaintTooSmall();
   void PutCell(int row, int column, const CellLook& look);
+  CellLook Shown(const CellLook& look) const;  // what a terminal without colours can show of it
   CellLook Look(const Cell& cell, int mode) const;
   short PairFor(short foreground, short background);
   std::string Sgr(const CellLook& look) const;

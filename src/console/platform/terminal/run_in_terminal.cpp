@@ -1,4 +1,5 @@
 #include <langinfo.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,10 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/platform/speaker/quiet_speaker.h"
+#include "console/platform/terminal/crash_restore.h"
 #include "console/platform/terminal/signal_watch.h"
 #include "console/platform/terminal/terminal_console.h"
 
@@ -45,14 +48,22 @@ int RunInTerminal(const Program& program) {
     return kFailureExitCode;
   }
   std::setlocale(LC_ALL, "");
+  termios shell_modes{};
+  tcgetattr(STDOUT_FILENO, &shell_modes);
 
   terminal::SignalWatch signals;
-  sound::QuietSpeaker speaker;
+  std::optional<sound::QuietSpeaker> speaker(std::in_place);
   TerminalOptions options;
   options.utf8 = LocaleIsUtf8();
   options.escape_delay = EscapeDelay();
   options.signals = &signals;
-  options.speaker = &speaker.Get();
+  options.speaker = &speaker->Get();
+  // The end in one orderly step: the speaker first, then the terminal, and
+  // from then on no key typed there can raise a signal.
+  options.closing = [&] {
+    speaker.reset();
+    signals.IgnoreKeyboardSignals();
+  };
   std::unique_ptr<TerminalConsole> terminal;
   try {
     terminal = std::make_unique<TerminalConsole>(options);
@@ -63,10 +74,11 @@ int RunInTerminal(const Program& program) {
 
   ProgramEnd end;
   {
+    const terminal::CrashRestore crash(STDOUT_FILENO, shell_modes, terminal->Display().EmergencyRestore());
     Console console(*terminal);
     end = RunProgram(console, program);
+    terminal.reset();
   }
-  terminal.reset();
   if (end.failure) std::fprintf(stderr, "%s: %s\n", name, end.FailureText().c_str());
   return end.exit_code;
 }

@@ -20,9 +20,17 @@ class SignalWatch {
   bool TakeResize();     // true once per burst of size changes
   int WakeFd() const;    // readable after any watched signal; non-blocking, for the waiter to drain
 
+  // The program has ended and the process is about to: from here on, keys
+  // typed at the terminal (now back in its own modes) raise nothing, and
+  // ncurses' suspend handler cannot run while the screen is torn down. These
+  // stay ignored after the watch.
+  void IgnoreKeyboardSignals();
+
  private:
   static constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+  static constexpr int kKeyboardSignals[] = {SIGINT, SIGQUIT, SIGTSTP};
   struct sigaction saved_stop_[3] = {};
+  bool keyboard_ignored_ = false;
   struct sigaction saved_winch_ = {};
   struct sigaction saved_pipe_ = {};
   int pipe_[2] = {-1, -1};

@@ -89,7 +89,7 @@ void TerminalConsole::Sleep(int ms) {
   while (true) {
     const Clock::time_point now = Clock::now();
     FlushIfDue(now);
-    if (now >= deadline) return;
+    if (now >= deadline || SystemStopping()) return;
     Pump(pacer_.WakeForFrame(deadline));
   }
 }
@@ -106,6 +106,8 @@ std::uint32_t TerminalConsole::ClockSeed() {
 void TerminalConsole::Close(const TextScreen& last) {
   if (closed_) return;
   closed_ = true;
+  if (options_.closing) options_.closing();
+  options_.speaker = nullptr;
   display_.Paint(last);
   display_.Close(last);
 }
@@ -124,9 +126,16 @@ void TerminalConsole::FollowResize() {
   if (pacer_.Screen() != nullptr) Flush(*pacer_.Screen());
 }
 
-bool TerminalConsole::Stopping() {
-  return (options_.signals != nullptr && options_.signals->StopRequested()) || input_.BreakSeen() ||
-         input_.Closed();
+bool TerminalConsole::Stopping() { return input_.BreakSeen() || SystemStopping(); }
+
+bool TerminalConsole::SystemStopping() {
+  return (options_.signals != nullptr && options_.signals->StopRequested()) || input_.Closed();
+}
+
+bool TerminalConsole::StopRequested() {
+  if (SystemStopping()) return true;
+  if (Clock::now() >= next_pump_) Pump();
+  return SystemStopping();
 }
 
 }  // namespace platform

@@ -43,6 +43,9 @@ struct TerminalOptions {
   std::chrono::milliseconds escape_delay{25};
   terminal::SignalWatch* signals = nullptr;  // stop and resize signals, if watched
   Speaker* speaker = nullptr;  // silent without one
+  // Runs when the program has ended, before the terminal is given back: the
+  // speaker falls silent for good and the keyboard's signals are put aside.
+  std::function<void()> closing;
 };
 
 class TerminalConsole : public Frontend {
@@ -57,6 +60,7 @@ class TerminalConsole : public Frontend {
   std::optional<KeyEvent> PollKey() override;
   KeyEvent WaitKey() override;
   bool BreakPending() override;
+  bool StopRequested() override;
   void Sleep(int ms) override;
   void Tone(int hz) override;
   std::uint32_t ClockSeed() override;
@@ -71,7 +75,8 @@ class TerminalConsole : public Frontend {
  private:
   void Pump(std::optional<Clock::time_point> deadline = std::nullopt);
   void FollowResize();
-  bool Stopping();  // break chord, stop signal or a terminal gone
+  bool Stopping();        // break chord, stop signal or a terminal gone
+  bool SystemStopping();  // stop signal or a terminal gone
   void FlushIfDue(Clock::time_point now);
 
   TerminalOptions options_;

@@ -141,6 +141,11 @@ bool WindowConsole::BreakPending() {
   return Stopping();
 }
 
+bool WindowConsole::StopRequested() {
+  if (!closed_ && Clock::now() >= next_pump_) Wait(Clock::now(), WaitFor::kTime);
+  return closed_;
+}
+
 void WindowConsole::Sleep(int ms) {
   pacer_.Busy();
   DrawIfDue(Clock::now());

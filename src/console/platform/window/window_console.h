@@ -60,6 +60,7 @@ class WindowConsole : public Frontend {
   std::optional<KeyEvent> PollKey() override;
   KeyEvent WaitKey() override;
   bool BreakPending() override;
+  bool StopRequested() override;
   void Sleep(int ms) override;
   void Tone(int hz) override;
   std::uint32_t ClockSeed() override;

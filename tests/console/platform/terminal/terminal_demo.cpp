@@ -156,6 +156,12 @@ int main(int argc, char** argv) {
     if (mode == "poll") Poll(c, seconds, loop);
     if (mode == "redraw") Redraw(c, seconds, loop);
     if (mode == "throw") throw std::runtime_error("the test card failed on purpose");
+    if (mode == "delays") {  // a tone and ten-minute delays, like a very slow falling sound
+      for (;;) {
+        c.StartTone(440);
+        c.DelayMs(600'000);
+      }
+    }
     if (mode == "sleep") {
       sleep_errors = SleepErrors(c);
       c.TerminateProgram(0);

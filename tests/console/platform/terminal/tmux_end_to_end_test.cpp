@@ -95,8 +95,11 @@ TEST_F(TmuxEndToEnd, KeysReadAsThePcDeliversThemAndQEndsWithExitZero) {
   tmux.Keys("q");
   const std::string after = Joined(tmux.WaitFor("icanon", false, true));
   ExpectEndedWith(after, 0);
-  // The last screen stays, above the shell's output.
-  EXPECT_LT(after.find("END OF CARD"), after.find("exit=0")) << after;
+  // The last screen stays down to the cursor's row, with the shell's output
+  // on the row after it; what lies below the cursor is not printed again.
+  EXPECT_LT(after.find("TERMINAL TEST CARD"), after.find("Key codes:")) << after;
+  EXPECT_LT(after.find("Key codes:"), after.find("exit=0")) << after;
+  EXPECT_EQ(after.find("END OF CARD"), std::string::npos) << after;
 }
 
 TEST_F(TmuxEndToEnd, BreakChordEndsWith255AndCaretC) {
@@ -128,7 +131,7 @@ TEST_F(TmuxEndToEnd, AFailingProgramStillLeavesTheTerminalUsable) {
   const std::string after = Joined(tmux.WaitFor("icanon", false, true));
   ExpectEndedWith(after, 1);
   EXPECT_NE(after.find("the test card failed on purpose"), std::string::npos) << after;
-  EXPECT_LT(after.find("END OF CARD"), after.find("failed on purpose")) << after;
+  EXPECT_LT(after.find("Key codes:"), after.find("failed on purpose")) << after;
 }
 
 TEST_F(TmuxEndToEnd, TooSmallAsksForRoomAndTheCardComesBackWhenLarger) {

@@ -188,13 +188,14 @@ TEST_P(VtermReplay, LastScreenPrintedForTheMainScreenMatches) {
   Console& c = terminal_.TheConsole();
   if (setup.mode == kBlackWhiteMode) c.SetVideoMode(kBlackWhiteMode);
   PaintBusyScreen(c);
+  c.MoveCursor(38, 21);  // where the catalogue leaves it, after its signature
   const std::string text = terminal_.Frontend().Display().MainScreenText(c.Screen());
 
-  Emulator main_screen(kRows + 1, kColumns);
+  Emulator main_screen(kRows, kColumns);
   main_screen.Write(text);
   const TextScreen& screen = c.Screen();
   const ColorDepth depth = Depth();
-  for (int row = 1; row <= kRows; ++row) {
+  for (int row = 1; row <= 21; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const CellLook look = LookOf(screen.At(column, row), screen.Mode());
       const VTermScreenCell cell = main_screen.CellAt(row - 1, column - 1);
@@ -206,11 +207,14 @@ TEST_P(VtermReplay, LastScreenPrintedForTheMainScreenMatches) {
       ASSERT_EQ(cell.attrs.underline != 0, look.underline) << column << ", " << row;
     }
   }
-  // The prompt comes below, in the terminal's own colours.
-  EXPECT_EQ(main_screen.Cursor().row, kRows);
+  // The screen down to the cursor's row only, as DOS left it: the prompt comes
+  // on the row after, in the terminal's own colours, and on an 80 x 25
+  // terminal the first row stays in view.
+  EXPECT_EQ(main_screen.Cursor().row, 21);
   EXPECT_EQ(main_screen.Cursor().col, 0);
-  const VTermScreenCell below = main_screen.CellAt(kRows, 0);
+  const VTermScreenCell below = main_screen.CellAt(21, 0);
   EXPECT_TRUE(VTERM_COLOR_IS_DEFAULT_BG(&below.bg));
+  EXPECT_EQ(main_screen.RowText(21).find_first_not_of(' '), std::string::npos) << main_screen.RowText(21);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,6 +318,31 @@ TEST(CursesScreenResize, TooSmallAsksForRoomAndTheScreenComesBackIntact) {
   terminal.Screen().Resize(25, 80);
   terminal.FlushAndReplay();
   EXPECT_EQ(Differences(terminal, display.Depth(), true), "");
+}
+
+}  // namespace
+}  // namespace platform::terminal
+
+namespace platform::terminal {
+namespace {
+
+// A terminal without colours shows the colour display as a monochrome one
+// would; blank cells there carry none of the marks (bold, underline, blink)
+// that stand for colours it cannot show.
+TEST(ColourlessTerminal, BlankCellsCarryNoStrayAttributes) {
+  FakeTerminal terminal({"vt100", 25, 80, false});
+  Console& c = terminal.TheConsole();
+  c.SetTextBackground(1);
+  c.SetTextColor(9 + 16);  // light blue, blinking: bright, underlined, blinking on such a terminal
+  c.ClearWindow();
+  c.MoveCursor(10, 5);
+  c.WriteText("Question");
+  terminal.FlushAndReplay();
+  const VTermScreenCell blank = terminal.Screen().CellAt(10, 40);
+  EXPECT_FALSE(blank.attrs.bold || blank.attrs.underline || blank.attrs.blink) << "a blank row of the play area";
+  const VTermScreenCell letter = terminal.Screen().CellAt(4, 9);
+  EXPECT_EQ(terminal.Screen().GlyphAt(4, 9), U'Q');
+  EXPECT_TRUE(letter.attrs.underline && letter.attrs.blink) << "text keeps its monochrome meaning";
 }
 
 }  // namespace
