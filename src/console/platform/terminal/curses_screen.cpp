@@ -16,10 +16,12 @@ namespace {
 constexpr int kBlinkingBlock = 1;
 constexpr int kBlinkingUnderline = 3;
 
-// Terminals that speak the kitty keyboard protocol then report Escape and
-// Ctrl-Break (as Ctrl+Pause) without ambiguity; others ignore these. The main
-// and the alternate screen keep their own setting: it is made on curses' screen
-// and taken back before curses leaves it.
+// Terminals that speak the kitty keyboard protocol report Escape and
+// Ctrl-Break (as Ctrl+Pause) without ambiguity once asked to. They answer its
+// query; only then is the request sent. The main and the alternate screen keep
+// their own setting: it is made on curses' screen and taken back before
+// curses leaves it.
+constexpr const char* kReportKeysQuery = "\x1b[?u";
 constexpr const char* kReportKeysPush = "\x1b[>1u";
 constexpr const char* kReportKeysPop = "\x1b[<u";
 
@@ -102,16 +104,23 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool
   // Onto curses' screen first; the next paint starts from a cleared screen,
   // whatever a terminal made of the keyboard setting.
   doupdate();
-  std::fputs(kReportKeysPush, out_);
+  std::fputs(kReportKeysQuery, out_);
   std::fflush(out_);
   Resize(LINES, COLS);
+}
+
+void CursesScreen::RequestKeyReports() {
+  if (key_reports_ || closed_) return;
+  std::fputs(kReportKeysPush, out_);
+  std::fflush(out_);
+  key_reports_ = true;
 }
 
 CursesScreen::~CursesScreen() {
   if (screen_ == nullptr) return;
   set_term(screen_);
   if (!closed_) {
-    std::fputs(kReportKeysPop, out_);
+    if (key_reports_) std::fputs(kReportKeysPop, out_);
     std::fflush(out_);
     endwin();
   }
@@ -297,6 +306,8 @@ std::string CursesScreen::MainScreenText(const TextScreen& screen) const {
 }
 
 std::string CursesScreen::EmergencyRestore() const {
+  // Made before the terminal answers the query: taking back a request never
+  // made is a sequence such terminals ignore.
   std::string text = kReportKeysPop;
   text += caps_.sgr0;
   if (cursor_style_shown_ >= 0 || !caps_.cursor_style.empty()) text += caps_.cursor_style_reset;
@@ -311,7 +322,7 @@ void CursesScreen::Close(const TextScreen& last) {
   set_term(screen_);
   curs_set(1);
   doupdate();
-  std::fputs(kReportKeysPop, out_);
+  if (key_reports_) std::fputs(kReportKeysPop, out_);
   std::fflush(out_);
   endwin();
   closed_ = true;

@@ -50,6 +50,11 @@ class CursesScreen {
   // attributes, cursor and main screen. Sent by a signal handler, as is.
   std::string EmergencyRestore() const;
 
+  // Asks the terminal for unambiguous key reports (Escape, Ctrl+Break), once
+  // it has answered that it speaks their protocol.
+  void RequestKeyReports();
+  bool KeyReportsOn() const { return key_reports_; }
+
   ColorDepth Depth() const { return depth_; }
   bool ShowsCursorShapes() const { return !caps_.cursor_style.empty(); }
   const ScreenLayout& Layout() const { return layout_; }
@@ -75,6 +80,7 @@ class CursesScreen {
   ::screen* screen_ = nullptr;
   std::FILE* out_;
   bool closed_ = false;
+  bool key_reports_ = false;
   ColorDepth depth_ = ColorDepth::kNone;
   Capabilities caps_;
   std::array<wchar_t, 256> glyphs_{};

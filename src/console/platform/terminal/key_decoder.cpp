@@ -85,6 +85,15 @@ void KeyDecoder::Ground(std::uint8_t byte, Clock::time_point now) {
 }
 
 void KeyDecoder::Sequence(std::uint8_t byte, Clock::time_point now) {
+  if (sequence_.size() >= kLongestSequence) {
+    // Too long to mean a key: the rest of it goes unread, up to its end.
+    overlong_ = true;
+    if (IsParameter(byte) || IsIntermediate(byte)) return;
+    sequence_.clear();
+    overlong_ = false;
+    if (!IsFinal(byte)) Ground(byte, now);
+    return;
+  }
   sequence_ += static_cast<char>(byte);
   const std::size_t n = sequence_.size();
   const auto introducer = static_cast<std::uint8_t>(sequence_[1]);
@@ -130,6 +139,10 @@ void KeyDecoder::Sequence(std::uint8_t byte, Clock::time_point now) {
 void KeyDecoder::FinishCsi() {
   const std::string_view body = std::string_view(sequence_).substr(2, sequence_.size() - 3);
   const char final = sequence_.back();
+  if (final == 'u' && !body.empty() && body[0] == '?') {
+    key_reports_answered_ = true;  // the answer to the keyboard protocol's query
+    return;
+  }
   // Private parameters (reports, mouse) and intermediates name no key.
   if (!body.empty() && (body[0] < '0' || body[0] > ';')) return;
   for (char c : body) {

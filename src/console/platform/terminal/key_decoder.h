@@ -40,6 +40,12 @@ class KeyDecoder {
   std::optional<KeyEvent> NextKey();
   bool HasKey() const { return !keys_.empty(); }
   bool BreakSeen() const { return break_seen_; }
+  // The terminal answered the query of the keyboard protocol that reports
+  // every key unambiguously (ESC [ ? flags u), so it speaks it.
+  bool KeyReportsAnswered() const { return key_reports_answered_; }
+
+  // Longer escape sequences are no key: they are dropped whole.
+  static constexpr std::size_t kLongestSequence = 64;
 
  private:
   void Ground(std::uint8_t byte, Clock::time_point now);
@@ -55,7 +61,9 @@ class KeyDecoder {
   bool utf8_;
   std::deque<KeyEvent> keys_;
   bool break_seen_ = false;
+  bool key_reports_answered_ = false;
   std::string sequence_;  // an escape sequence so far, from its ESC
+  bool overlong_ = false;  // the sequence outgrew the limit: skip to its end
   Clock::time_point escape_at_{};
   char32_t code_point_ = 0;  // UTF-8 in progress
   int continuation_bytes_ = 0;

@@ -114,6 +114,7 @@ void TerminalConsole::Close(const TextScreen& last) {
 
 void TerminalConsole::Pump(std::optional<Clock::time_point> deadline) {
   input_.Pump(deadline);
+  if (input_.KeyReportsAnswered()) display_.RequestKeyReports();
   next_pump_ = Clock::now() + kBreakCheckInterval;
   FollowResize();
 }

@@ -24,6 +24,7 @@ class TerminalInput {
   std::optional<KeyEvent> NextKey() { return decoder_.NextKey(); }
   bool HasKey() const { return decoder_.HasKey(); }
   bool BreakSeen() const { return decoder_.BreakSeen(); }
+  bool KeyReportsAnswered() const { return decoder_.KeyReportsAnswered(); }
   bool Closed() const { return closed_; }  // the terminal went away
 
  private:

@@ -72,6 +72,9 @@ const Case kCases[] = {
     {"reported ctrl-break", "\x1b[57362;5u", {}, true},
     {"reported pause alone is no break", "\x1b[57362u", {}},
     {"modifyOtherKeys", "\x1b[27;5;99~\x1b[27;3;120~", {Ch(3), Ext(45)}},
+    {"the keyboard protocol's answer is no key", "a\x1b[?1ub", {Ch('a'), Ch('b')}},
+    {"an over-long sequence is dropped whole", "\x1b[" + std::string(200, '1') + ";5Ax", {Ch('x')}},
+    {"an over-long sequence cut by a control", "\x1b[" + std::string(100, ';') + "\r", {Ch(13)}},
 };
 
 class KeyDecoderCases : public ::testing::TestWithParam<Case> {};
@@ -88,6 +91,15 @@ TEST_P(KeyDecoderCases, DecodesAllAtOnceAndByteByByte) {
   for (char byte : c.bytes) split.Feed(std::string(1, byte), now);
   EXPECT_EQ(Drain(split), c.keys);
   EXPECT_EQ(split.BreakSeen(), c.breaks);
+}
+
+TEST(KeyDecoderTest, NoticesTheKeyboardProtocolsAnswer) {
+  KeyDecoder decoder(25ms, true);
+  decoder.Feed("\x1b[?0u", Clock::time_point{});  // no enhancement on yet
+  EXPECT_TRUE(decoder.KeyReportsAnswered());
+  KeyDecoder other(25ms, true);
+  other.Feed("\x1b[?1;2c\x1b[97u", Clock::time_point{});  // device attributes and a reported key
+  EXPECT_FALSE(other.KeyReportsAnswered());
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminal, KeyDecoderCases, ::testing::ValuesIn(kCases),

@@ -347,3 +347,32 @@ TEST(ColourlessTerminal, BlankCellsCarryNoStrayAttributes) {
 
 }  // namespace
 }  // namespace platform::terminal
+
+namespace platform::terminal {
+namespace {
+
+// The unambiguous key reports are asked for only from a terminal that has
+// answered their protocol's query; others never see the request.
+TEST(KeyReportsRequest, GoesOutOnlyAfterTheTerminalAnswers) {
+  const std::string kQuery = "\x1b[?u", kRequest = "\x1b[>1u", kTakeBack = "\x1b[<u";
+  FakeTerminal silent({"xterm-256color", 25, 80, true});
+  std::string out = silent.NewOutput();
+  EXPECT_NE(out.find(kQuery), std::string::npos);
+  silent.Type("a");
+  EXPECT_EQ(silent.TheConsole().ReadKeyCode(), 'a');
+  silent.Frontend().Close(silent.TheConsole().Screen());
+  out += silent.NewOutput();
+  EXPECT_EQ(out.find(kRequest), std::string::npos);
+  EXPECT_EQ(out.find(kTakeBack), std::string::npos);
+
+  FakeTerminal answering({"xterm-256color", 25, 80, true});
+  answering.Type("\x1b[?0u" "a");
+  EXPECT_EQ(answering.TheConsole().ReadKeyCode(), 'a') << "the answer is no key";
+  answering.Frontend().Close(answering.TheConsole().Screen());
+  out = answering.NewOutput();
+  ASSERT_NE(out.find(kRequest), std::string::npos);
+  EXPECT_LT(out.find(kRequest), out.find(kTakeBack)) << "taken back when the terminal is given back";
+}
+
+}  // namespace
+}  // namespace platform::terminal
