@@ -268,7 +268,7 @@ const std::array<QuestionEntry, kBankSize> kQuestionEntries = {{
      .note = ""},
 
     // 29 NEBULOUS
-    {.line1 = "Years after leaving school, his plans for the future remained NEBULOUS.",
+    {.line1 = "Years after he left school, his plans for the future remained NEBULOUS.",
      .line2 = "",
      .answers = {"Grand and ambitious",
                  "Vague and ill-defined",  // right
@@ -430,8 +430,8 @@ const std::array<QuestionEntry, kBankSize> kQuestionEntries = {{
      .note = ""},
 
     // 47 BESMIRCH
-    {.line1 = "His rivals spread false rumors in an effort to BESMIRCH",
-     .line2 = "the candidate's good name.",
+    {.line1 = "The candidate's rivals spread false rumors in an effort to BESMIRCH",
+     .line2 = "his good name.",
      .answers = {"Restore",
                  "Stain or sully",  // right
                  "Publicize",
@@ -457,7 +457,7 @@ const std::array<QuestionEntry, kBankSize> kQuestionEntries = {{
      .note = "Comparable words are VACUOUS and FATUOUS."},
 
     // 50 JOCULAR
-    {.line1 = "The host's JOCULAR manner soon put the nervous guests at ease.",
+    {.line1 = "The JOCULAR host soon put the nervous guests at ease.",
      .line2 = "",
      .answers = {"Stern and formal",
                  "Fond of joking",  // right
@@ -514,7 +514,7 @@ const std::array<QuestionEntry, kBankSize> kQuestionEntries = {{
 
     // 56 Non sequitur
     {.line1 = "Which term matches the definition:",
-     .line2 = "A conclusion that does not follow from what went before",
+     .line2 = "A conclusion that does not follow from what has been said",
      .answers = {"Status quo",
                  "Bona fide",
                  "Non sequitur",  // right
@@ -558,8 +558,8 @@ const std::array<QuestionEntry, kBankSize> kQuestionEntries = {{
      .note = "Comparable words are HEALTHFUL and WHOLESOME."},
 
     // 61 FOREBODINGS
-    {.line1 = "She had FOREBODINGS about the voyage",
-     .line2 = "and refused at the last minute to board the ship.",
+    {.line1 = "She had FOREBODINGS about the voyage and refused at the last minute",
+     .line2 = "to sail.",
      .answers = {"Happy memories",
                  "Strict orders",
                  "Feelings that something bad will happen",  // right
@@ -618,13 +618,13 @@ const std::array<QuestionEntry, kBankSize> kQuestionEntries = {{
                  "Pool and loop",
                  "Level and rotor",  // right
                  "Table and chair"},
-     .note = "A whole sentence can be one: Never odd or even."},
+     .note = "\"Step on no pets\" is a full sentence that reads the same back to front."},
 
     // 68 QUAGMIRE
     {.line1 = "What is another word for QUAGMIRE?",
      .line2 = "",
      .answers = {"Fortress",
-                 "Summit",
+                 "Peak",
                  "Morass",  // right
                  "Meadow"},
      .note = ""},
@@ -833,7 +833,7 @@ const std::array<QuestionEntry, kBankSize> kQuestionEntries = {{
     {.line1 = "Which sentence uses the word COALESCE correctly?",
      .line2 = "",
      .answers = {"After the quarrel the two friends chose to coalesce and part forever.",
-                 "Please coalesce the onions finely before you add them to the pan!",
+                 "Please coalesce the onions finely before you add them to the pan.",
                  "After his operation he went to the seaside to coalesce for a month.",
                  "The small protest groups began to coalesce into a single movement."},  // right
      .note = "A similar word is MERGE."},
@@ -884,7 +884,7 @@ const std::array<QuestionEntry, kBankSize> kQuestionEntries = {{
      .note = "From the Japanese for harbor wave."},
 
     // 97 MANDIBLE
-    {.line1 = "In the human skeleton, the MANDIBLE is...",
+    {.line1 = "The MANDIBLE is...",
      .line2 = "",
      .answers = {"The collarbone",
                  "The breastbone",

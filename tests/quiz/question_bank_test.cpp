@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -136,10 +137,6 @@ constexpr KeyRow kAnswerKey[] = {
 // rules that fix a number, what it counts.
 enum class Rule {
   kEmptyLine1OrAnswer,
-  kLine1Length,
-  kLine2Length,
-  kAnswerLength,
-  kNoteLength,
   kLine1Of75,
   kAnswerOf69,
   kTwoLine1To25,
@@ -170,6 +167,7 @@ enum class Rule {
   kBlankToFill,
   kSentenceQuestion,
   kMixedAnswerEndings,
+  kSentenceWithoutFullStop,
   kSentenceFirstNotLongest,
   kAnswerWithoutCapital,
   kRepeatedAnswerInQuestion,
@@ -235,16 +233,13 @@ std::vector<std::string> CapitalPhrases(std::string_view text) {
   return phrases;
 }
 
-void CheckLength(Census& census, Rule rule, std::string_view text, std::size_t low, std::size_t high,
-                 const std::string& where) {
-  if (text.size() < low || text.size() > high) {
-    Record(census, rule, where + " (" + std::to_string(text.size()) + ")");
-  }
-}
-
 bool EndsSentence(std::string_view text) {
   return !text.empty() && (text.back() == '.' || text.back() == '!');
 }
+
+// An answer closed by any mark that ends a sentence, so one sentence answer
+// ending otherwise than its fellows still counts among them.
+bool EndsAnswerSentence(std::string_view text) { return EndsSentence(text) || text.ends_with('?'); }
 
 // True when text is the prefix, then `words` words in capitals joined by
 // " and ", then a full stop.
@@ -301,15 +296,12 @@ void CountQuestion(Census& census, int index, const QuestionEntry& entry, const 
                                      Rule::kNote76To100};
 
   if (entry.line1.empty()) Record(census, Rule::kEmptyLine1OrAnswer, where + " line 1");
-  CheckLength(census, Rule::kLine1Length, entry.line1, 18, 75, where);
   if (entry.line1.size() == 75) Record(census, Rule::kLine1Of75, where);
   if (!entry.line2.empty()) {
-    CheckLength(census, Rule::kLine2Length, entry.line2, 8, 57, where);
     Record(census, kTwoLineByQuarter[quarter], where);
     Record(census, Rule::kTwoLine, where);
   }
   if (!entry.note.empty()) {
-    CheckLength(census, Rule::kNoteLength, entry.note, 24, 71, where);
     Record(census, kNoteByQuarter[quarter], where);
     Record(census, Rule::kNote, where);
     CountNote(census, index, entry.note);
@@ -328,18 +320,22 @@ void CountQuestion(Census& census, int index, const QuestionEntry& entry, const 
     const std::string_view answer = entry.answers[a];
     const std::string which = where + " answer " + std::to_string(a + 1);
     if (answer.empty()) Record(census, Rule::kEmptyLine1OrAnswer, which);
-    CheckLength(census, Rule::kAnswerLength, answer, 4, 69, which);
     if (answer.size() == 69) Record(census, Rule::kAnswerOf69, which);
     if (answer.empty() || !IsUpper(answer.front())) Record(census, Rule::kAnswerWithoutCapital, which);
     if (!CapitalPhrases(answer).empty()) Record(census, Rule::kCapitalsInAnswer, which);
     CountBytes(census, index, answer, false);
-    sentences += EndsSentence(answer) ? 1 : 0;
+    sentences += EndsAnswerSentence(answer) ? 1 : 0;
     for (std::size_t b = 0; b < a; ++b) {
       if (entry.answers[b] == answer) Record(census, Rule::kRepeatedAnswerInQuestion, which);
     }
   }
   if (sentences == 4) {
     Record(census, Rule::kSentenceQuestion, where);
+    for (std::size_t a = 0; a < 4; ++a) {
+      if (!entry.answers[a].ends_with('.')) {
+        Record(census, Rule::kSentenceWithoutFullStop, where + " answer " + std::to_string(a + 1));
+      }
+    }
     for (std::size_t a = 1; a < 4; ++a) {
       if (entry.answers[a].size() >= entry.answers[0].size()) {
         Record(census, Rule::kSentenceFirstNotLongest, where);
@@ -406,10 +402,6 @@ TEST(QuestionTexts, KeepEveryRuleOfTheBank) {
   };
   const Expectation kExpected[] = {
       {Rule::kEmptyLine1OrAnswer, "empty line 1 or answer", 0},
-      {Rule::kLine1Length, "line 1 outside 18..75 characters", 0},
-      {Rule::kLine2Length, "line 2 outside 8..57 characters", 0},
-      {Rule::kAnswerLength, "answer outside 4..69 characters", 0},
-      {Rule::kNoteLength, "note outside 24..71 characters", 0},
       {Rule::kLine1Of75, "line 1 of exactly 75 characters", 1},
       {Rule::kAnswerOf69, "answer of exactly 69 characters", 1},
       {Rule::kTwoLine1To25, "two-line questions in 1..25", 13},
@@ -439,7 +431,8 @@ TEST(QuestionTexts, KeepEveryRuleOfTheBank) {
       {Rule::kUnfinishedDefinition, "unfinished definitions ending in ...", 3},
       {Rule::kBlankToFill, "sentences with a blank", 3},
       {Rule::kSentenceQuestion, "questions answered by four sentences", 1},
-      {Rule::kMixedAnswerEndings, "questions where some answers end in . or !", 0},
+      {Rule::kMixedAnswerEndings, "questions where some answers end in . ! or ?", 0},
+      {Rule::kSentenceWithoutFullStop, "sentence answers not ending in a full stop", 0},
       {Rule::kSentenceFirstNotLongest, "sentence answers as long as the first", 0},
       {Rule::kAnswerWithoutCapital, "answers not starting with a capital", 0},
       {Rule::kRepeatedAnswerInQuestion, "answers repeated within a question", 0},
@@ -458,6 +451,70 @@ TEST(QuestionTexts, KeepEveryRuleOfTheBank) {
     ASSERT_EQ(static_cast<std::size_t>(expected.rule), i) << "out of rule order: " << expected.what;
     const std::vector<std::string>& found = census[i];
     EXPECT_EQ(found.size(), expected.count) << expected.what << ": " << Join(found);
+  }
+}
+
+// The shortest and the longest texts of one kind, with the first place each
+// length was found.
+struct LengthSpan {
+  std::size_t shortest = std::numeric_limits<std::size_t>::max();
+  std::size_t longest = 0;
+  std::string shortest_at;
+  std::string longest_at;
+
+  void Take(std::string_view text, const std::string& where) {
+    if (text.size() < shortest) {
+      shortest = text.size();
+      shortest_at = where;
+    }
+    if (text.size() > longest) {
+      longest = text.size();
+      longest_at = where;
+    }
+  }
+};
+
+enum class TextKind { kLine1, kLine2, kAnswer, kNote, kCount };
+
+// Line 2 and the note are measured only where a question has them; line 1 and
+// the answers everywhere, so an empty one would be the shortest.
+std::array<LengthSpan, static_cast<std::size_t>(TextKind::kCount)> MeasureBank(
+    const std::array<QuestionEntry, kBankSize>& bank) {
+  std::array<LengthSpan, static_cast<std::size_t>(TextKind::kCount)> spans;
+  auto span = [&spans](TextKind kind) -> LengthSpan& { return spans[static_cast<std::size_t>(kind)]; };
+  for (int index = 1; index <= kBankSize; ++index) {
+    const QuestionEntry& entry = bank[static_cast<std::size_t>(index - 1)];
+    const std::string where = std::to_string(index);
+    span(TextKind::kLine1).Take(entry.line1, where);
+    if (!entry.line2.empty()) span(TextKind::kLine2).Take(entry.line2, where);
+    for (std::size_t a = 0; a < 4; ++a) {
+      span(TextKind::kAnswer).Take(entry.answers[a], where + " answer " + std::to_string(a + 1));
+    }
+    if (!entry.note.empty()) span(TextKind::kNote).Take(entry.note, where);
+  }
+  return spans;
+}
+
+TEST(QuestionTexts, LengthsReachExactlyTheirExtremes) {
+  struct Case {
+    TextKind kind;
+    std::string_view what;
+    std::size_t shortest;
+    std::size_t longest;
+  };
+  constexpr Case kCases[] = {
+      {TextKind::kLine1, "line 1", 18, 75},
+      {TextKind::kLine2, "line 2", 8, 57},
+      {TextKind::kAnswer, "answer", 4, 69},
+      {TextKind::kNote, "note", 24, 71},
+  };
+  static_assert(std::size(kCases) == static_cast<std::size_t>(TextKind::kCount), "one case per kind of text");
+
+  const auto spans = MeasureBank(kQuestionEntries);
+  for (const Case& c : kCases) {
+    const LengthSpan& span = spans[static_cast<std::size_t>(c.kind)];
+    EXPECT_EQ(span.shortest, c.shortest) << "shortest " << c.what << ", first at " << span.shortest_at;
+    EXPECT_EQ(span.longest, c.longest) << "longest " << c.what << ", first at " << span.longest_at;
   }
 }
 
