@@ -1,5 +1,5 @@
 // A game on the headless console: the state is the test's, the procedures run
-// on the console's program thread until they wait for a key or end.
+// on the console's program fiber until they wait for a key or end.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,7 @@ struct GameFixture {
     console.TheConsole().SeedRandom(seed);
   }
 
-  // Runs body(game) on the program thread.
+  // Runs body(game) on the program fiber.
   RunResult Run(const std::function<void(GameState&)>& body) {
     return console.Run([this, body](platform::Console&) { body(game); });
   }

@@ -5,10 +5,20 @@
 #include <utility>
 
 #include "console/platform/cp437.h"
+#include "console/platform/fiber.h"
 #include "console/platform/run_program.h"
 
 namespace platform {
 namespace {
+
+// The game keeps its state on the heap: its deepest calls take under 10 KiB
+// of stack, red zones included. Pages are mapped only when touched.
+constexpr std::size_t kProgramStackBytes = 256 * 1024;
+
+// A program that sleeps without ever polling would never hand control back;
+// once it has slept through a virtual day with nothing left to arrive, it is
+// taken to be waiting.
+constexpr std::int64_t kLongestQuietUs = 24LL * 60 * 60 * 1000 * 1000;
 
 // Plain keys that tests name, besides the extended ones.
 std::optional<KeyEvent> PlainKeyNamed(std::string_view name) {
@@ -28,15 +38,8 @@ std::optional<KeyEvent> PlainKeyNamed(std::string_view name) {
 
 HeadlessConsole::HeadlessConsole(std::uint32_t clock_seed) : clock_seed_(clock_seed) {}
 
-HeadlessConsole::~HeadlessConsole() {
-  if (!program_thread_.joinable()) return;
-  {
-    std::lock_guard lock(mutex_);
-    abandon_ = true;
-  }
-  cv_.notify_all();
-  program_thread_.join();
-}
+// Unwinds a program still waiting while every member it may touch is alive.
+HeadlessConsole::~HeadlessConsole() { program_.reset(); }
 
 std::int64_t HeadlessConsole::ArrivalUs(std::optional<double> at_ms) const {
   if (!at_ms) return now_us_;
@@ -66,64 +69,31 @@ void HeadlessConsole::Break(std::optional<double> at_ms) { break_at_us_ = Arriva
 
 // --- Running -----------------------------------------------------------------
 
-void HeadlessConsole::Start(Program program) {
-  program_thread_ = std::thread([this, program = std::move(program)] {
-    {
-      std::unique_lock lock(mutex_);
-      cv_.wait(lock, [this] { return program_turn_; });
-    }
-    const ProgramEnd end = RunProgram(console_, program);
-    RunResult result{true, end.exit_code};
-    std::exception_ptr failure = end.failure;
-    try {
-      if (failure) std::rethrow_exception(failure);
-    } catch (const Abandon&) {
-      failure = nullptr;  // the test is gone; nobody waits for this end
-    } catch (...) {
-    }
-    {
-      std::lock_guard lock(mutex_);
-      result_ = result;
-      failure_ = failure;
-      finished_ = true;
-      program_turn_ = false;
-    }
-    cv_.notify_all();
-  });
-}
-
 HeadlessConsole::RunResult HeadlessConsole::Run(Program program) {
-  if (program_thread_.joinable()) throw std::logic_error("the program is already running");
-  Start(std::move(program));
+  if (program_) throw std::logic_error("the program is already running");
+  program_ = std::make_unique<Fiber>(
+      [this, program = std::move(program)] {
+        const ProgramEnd end = RunProgram(console_, program);
+        result_ = {true, end.exit_code};
+        failure_ = end.failure;
+        finished_ = true;
+      },
+      kProgramStackBytes);
   return Run();
 }
 
 HeadlessConsole::RunResult HeadlessConsole::Run() {
-  if (!program_thread_.joinable()) throw std::logic_error("no program to run");
-  {
-    std::lock_guard lock(mutex_);
-    if (finished_) return result_;
-    program_turn_ = true;
-  }
-  cv_.notify_all();
-  return WaitForProgram();
-}
-
-HeadlessConsole::RunResult HeadlessConsole::WaitForProgram() {
-  std::unique_lock lock(mutex_);
-  cv_.wait(lock, [this] { return !program_turn_; });
+  if (!program_) throw std::logic_error("no program to run");
+  if (finished_) return result_;
+  quiet_since_us_ = now_us_;
+  program_->Resume();
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   return finished_ ? result_ : RunResult{};
 }
 
 void HeadlessConsole::PauseProgram() {
-  {
-    std::unique_lock lock(mutex_);
-    program_turn_ = false;
-    cv_.notify_all();
-    cv_.wait(lock, [this] { return program_turn_ || abandon_; });
-    if (abandon_) throw Abandon{};
-  }
+  if (!program_) throw std::logic_error("waiting for a key outside Run");
+  program_->Suspend();  // throws Fiber::Unwind when the console goes away
   idle_polls_ = 0;
 }
 
@@ -137,6 +107,7 @@ std::optional<KeyEvent> HeadlessConsole::PollKey() {
     script_.pop_front();
     idle_polls_ = 0;
     last_empty_poll_us_ = -1;
+    quiet_since_us_ = now_us_;
     return key;
   }
   last_empty_poll_us_ = now_us_;
@@ -163,6 +134,7 @@ KeyEvent HeadlessConsole::WaitKey() {
       script_.pop_front();
       now_us_ = std::max(now_us_, next.at_us);
       idle_polls_ = 0;
+      quiet_since_us_ = now_us_;
       return next.key;
     }
     if (break_at_us_) {
@@ -175,7 +147,15 @@ KeyEvent HeadlessConsole::WaitKey() {
 
 bool HeadlessConsole::BreakPending() { return break_at_us_ && now_us_ >= *break_at_us_; }
 
-void HeadlessConsole::Sleep(int ms) { now_us_ += static_cast<std::int64_t>(ms) * 1000; }
+void HeadlessConsole::Sleep(int ms) {
+  now_us_ += static_cast<std::int64_t>(ms) * 1000;
+  // Quiet since the run began or a key was taken, or since the last key or
+  // the break is due, if that is later.
+  std::int64_t quiet_since = quiet_since_us_;
+  if (!script_.empty()) quiet_since = std::max(quiet_since, script_.back().at_us);
+  if (break_at_us_) quiet_since = std::max(quiet_since, *break_at_us_);
+  if (now_us_ - quiet_since >= kLongestQuietUs) PauseProgram();
+}
 
 void HeadlessConsole::Tone(int hz) {
   if (tone_hz_ != 0) tones_.push_back({tone_hz_, tone_start_us_, now_us_ - tone_start_us_});

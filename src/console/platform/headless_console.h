@@ -1,21 +1,19 @@
 // A console for tests: a virtual clock, scripted keys, recorded tones and
-// screen dumps. The program runs on its own thread and hands control back to
-// the test whenever it waits for a key that the script does not hold (a
-// blocking read, or a third poll in a row with nothing left to arrive), so a
-// test can type, run, look, and type again.
+// screen dumps. The program runs on a fiber of the test's own thread and hands
+// control back to the test whenever it waits for a key that the script does
+// not hold (a blocking read, a third poll in a row with nothing left to
+// arrive, or a virtual day of sleeping with nothing left to arrive), so a test
+// can type, run, look, and type again.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "console/platform/console.h"
@@ -23,6 +21,8 @@
 #include "console/platform/run_program.h"
 
 namespace platform {
+
+class Fiber;
 
 // One tone as the speaker played it, on the virtual clock.
 struct ToneRecord {
@@ -40,6 +40,7 @@ class HeadlessConsole : public Frontend {
   };
 
   explicit HeadlessConsole(std::uint32_t clock_seed = 1);
+  // A program still waiting is unwound: its destructors run.
   ~HeadlessConsole() override;
 
   // Script. A key without a time arrives now; times are virtual milliseconds
@@ -86,13 +87,9 @@ class HeadlessConsole : public Frontend {
     std::int64_t at_us;
     KeyEvent key;
   };
-  struct Abandon {};  // unwinds a paused program when the console goes away
-  void Start(Program program);
-
   std::int64_t ArrivalUs(std::optional<double> at_ms) const;
   void Enqueue(ScriptedKey key);
-  void PauseProgram();  // program thread: hand control to the test
-  RunResult WaitForProgram();
+  void PauseProgram();  // from the program: hand control to the test
 
   std::uint32_t clock_seed_;
   Console console_{*this};
@@ -100,21 +97,17 @@ class HeadlessConsole : public Frontend {
   std::int64_t last_empty_poll_us_ = -1;
   std::int64_t poll_cost_us_ = 100;
   int idle_polls_ = 0;
+  std::int64_t quiet_since_us_ = 0;  // when this run began or a key was last taken
   std::deque<ScriptedKey> script_;
   std::optional<std::int64_t> break_at_us_;
   std::vector<ToneRecord> tones_;
   int tone_hz_ = 0;
   std::int64_t tone_start_us_ = 0;
 
-  // Hand-over between the test thread and the program thread.
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool program_turn_ = false;
-  bool abandon_ = false;
   bool finished_ = false;
   RunResult result_;
   std::exception_ptr failure_;  // an unexpected exception, rethrown to the test
-  std::thread program_thread_;
+  std::unique_ptr<Fiber> program_;
 };
 
 }  // namespace platform
