@@ -24,6 +24,13 @@ class SpeakerStream {
   void Finish(nanoseconds now);
   // True once every change has been played and its fade has died away.
   bool PlayedOut() const;
+  // True once, besides, the sound has settled to exact silence: the device
+  // may stop asking for samples until the next change.
+  bool Resting() const { return PlayedOut() && synth_.AtRest(); }
+  // The device stops asking for a while: the next Fill anchors the stream to
+  // the clock afresh rather than catch up on the pause, which would delay
+  // the next tone by the pause's length.
+  void Sleep() { anchored_ = false; }
 
  private:
   void FollowClock(nanoseconds now);

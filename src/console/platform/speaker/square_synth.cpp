@@ -83,6 +83,11 @@ float SquareSynth::Emit() {
   return static_cast<float>(low_passed_);
 }
 
+bool SquareSynth::AtRest() const {
+  return target_ == 0.0 && envelope_ == 0.0 && high_passed_ == 0.0 && low_passed_ == 0.0 &&
+         std::all_of(deltas_.begin(), deltas_.end(), [](double delta) { return delta == 0.0; });
+}
+
 void SquareSynth::Render(std::span<float> out) {
   for (float& sample : out) {
     Advance();

@@ -19,6 +19,9 @@ class SquareSynth {
   void SetTone(int hz);
   // The next out.size() samples of the stream, about -1..1.
   void Render(std::span<float> out);
+  // True once the sound has died away completely, fade and filters too:
+  // every sample until the next SetTone is then exactly 0.
+  bool AtRest() const;
 
  private:
   static constexpr int kRingSize = 64;  // room for one step's window

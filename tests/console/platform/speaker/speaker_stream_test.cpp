@@ -43,21 +43,40 @@ const Device kStalling{"stalling", [](int k) {
                          return k < 10 ? k * kBufferTime : 400ms + (k - 10) * kBufferTime;
                        }};
 
-// Runs the program's calls and the device's buffer requests in time order
-// and returns what the device played.
-std::vector<float> Play(const std::vector<Call>& calls, nanoseconds length, const Device& device) {
-  SpeakerStream stream;
+struct Played {
   std::vector<float> audio;
+  int sleeps = 0;
+};
+
+// Runs the program's calls and the device's buffer requests in time order
+// and returns what the device played. A device that `sleeps` does as the
+// speaker's: once the stream rests it plays silence without asking, until the
+// program's next change.
+Played PlayOn(const std::vector<Call>& calls, nanoseconds length, const Device& device, bool sleeps) {
+  SpeakerStream stream;
+  Played played;
+  bool asleep = false;
   std::size_t next_call = 0;
   for (int k = 0; device.asks(k) < length; ++k) {
     const nanoseconds asked = kProgramStart + device.asks(k);
     for (; next_call < calls.size() && kProgramStart + calls[next_call].at <= asked; ++next_call) {
       stream.Tone(calls[next_call].hz, kProgramStart + calls[next_call].at);
+      asleep = false;
     }
-    audio.resize(audio.size() + kDeviceBufferFrames);
-    stream.Fill(std::span(audio).last(kDeviceBufferFrames), asked);
+    played.audio.resize(played.audio.size() + kDeviceBufferFrames);
+    if (asleep) continue;
+    stream.Fill(std::span(played.audio).last(kDeviceBufferFrames), asked);
+    if (sleeps && stream.Resting()) {
+      stream.Sleep();
+      asleep = true;
+      ++played.sleeps;
+    }
   }
-  return audio;
+  return played;
+}
+
+std::vector<float> Play(const std::vector<Call>& calls, nanoseconds length, const Device& device) {
+  return PlayOn(calls, length, device, false).audio;
 }
 
 std::vector<Call> RejectedKeySweep(nanoseconds at) {
@@ -176,6 +195,61 @@ TEST(SpeakerStreamTest, IsPlayedOutOnlyOnceTheLastChangeHasFadedAway) {
     // The device plays on: every case ends played out.
     for (int k = 0; k * kBufferTime <= 200ms; ++k) stream.Fill(buffer, kProgramStart + 400ms + k * kBufferTime);
     EXPECT_TRUE(stream.PlayedOut());
+  }
+}
+
+TEST(SpeakerStreamTest, RestsOnlyOnceItsSoundHasSettledToExactSilence) {
+  SpeakerStream stream;
+  std::vector<float> buffer(kDeviceBufferFrames);
+  nanoseconds now = kProgramStart;
+  auto fill = [&] {
+    stream.Fill(buffer, now);
+    now += kBufferTime;
+  };
+  EXPECT_TRUE(stream.Resting()) << "nothing played yet";
+  stream.Tone(1000, now);
+  for (int k = 0; k * kBufferTime < 1s; ++k) {
+    fill();
+    ASSERT_FALSE(stream.Resting()) << "a tone sounds";
+  }
+  stream.Tone(0, now);
+  const nanoseconds stopped = now;
+  while (!stream.Resting() && now - stopped < 1s) fill();
+  ASSERT_TRUE(stream.Resting());
+  // Soon enough to sleep through the pauses between a game's sounds.
+  EXPECT_LE(now - stopped, 300ms);
+  // What a paused device plays in its place, silence, is what it would have got.
+  for (int k = 0; k < 20; ++k) {
+    fill();
+    ASSERT_EQ(Peak(buffer), 0.0) << "buffer " << k << " after resting";
+  }
+  stream.Tone(500, now + 100ms);
+  EXPECT_FALSE(stream.Resting()) << "a change waits";
+}
+
+TEST(SpeakerStreamTest, AToneMadeWhileTheDeviceSleepsPlaysWholeInItsPlace) {
+  struct Case {
+    const Device& device;
+    nanoseconds gap;         // from one click's start to the next's
+    double place_tolerance;  // ms: a wake anchors on the device's next buffer, jitter and all
+  };
+  const Case cases[] = {
+      {kSteady, 350ms, 1.0},   // asleep for less than kResyncAfter
+      {kSteady, 1500ms, 1.0},  // and for longer
+      {kJittery, 350ms, 10.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.device.name << ", " << c.gap.count() / 1'000'000 << " ms");
+    const std::vector<Call> calls = {{100ms, 350}, {140ms, 0}, {100ms + c.gap, 1000}, {160ms + c.gap, 0}};
+    const Played played = PlayOn(calls, c.gap + 600ms, c.device, true);
+    EXPECT_EQ(played.sleeps, 3) << "before, between and after the clicks";
+    const std::vector<Span> bursts = Bursts(played.audio, kQuiet, 20);
+    ASSERT_EQ(bursts.size(), 2u);
+    EXPECT_NEAR(bursts[1].from_ms - bursts[0].from_ms, c.gap / 1.0ms, c.place_tolerance);
+    for (const auto& [burst, length] : {std::pair{bursts[0], 40.0}, {bursts[1], 60.0}}) {
+      EXPECT_GE(burst.to_ms - burst.from_ms, length - 1.0);
+      EXPECT_LE(burst.to_ms - burst.from_ms, length + kFadeMs + 1.0);
+    }
   }
 }
 
