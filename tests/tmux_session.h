@@ -85,13 +85,16 @@ class TmuxSession {
     return Shell(tmux_ + "capture-pane -p -t run" + (colours ? " -e" : "") + (history ? " -S -200" : "")).text;
   }
 
-  // The pane's lines, once `wanted` shows (or after ten seconds, as they are).
+  // The pane's lines, once `wanted` shows and the pane has settled: two
+  // captures a poll apart agree, so no screen is read half drawn. After ten
+  // seconds, the lines as they are.
   std::vector<std::string> WaitFor(const std::string& wanted, bool colours = false, bool history = false) {
-    std::string text;
+    std::string text, previous;
     for (int i = 0; i < 200; ++i) {
+      if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       text = Capture(colours, history);
-      if (text.find(wanted) != std::string::npos) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (text == previous && text.find(wanted) != std::string::npos) break;
+      previous = text;
     }
     std::vector<std::string> lines;
     std::istringstream in(text);

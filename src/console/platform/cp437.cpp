@@ -31,17 +31,20 @@ constexpr std::array<char32_t, 128> kHigh = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
 // Stand-ins: symbols by likeness, accented letters by their base letter,
-// lines and corners by + - | =, blocks by #.
+// fractions by their denominator, straight lines by - (double =) and |, any
+// corner or junction by +, shades and blocks by # (the upper and lower
+// halves by " and _).
 constexpr char kLowAscii[] = " @@****o0o0**!!*><|!PS_|^v><L-^v";
 constexpr char kHighAscii[] =
     "CueaaaaceeeiiiAA"
     "EaAooouuyOUcLYPf"
-    "aiounNao?--22!<>"
-    "###||||++||+++++"
-    "++++-++||++==|=="
-    "+=+++++++++#_##\""
+    "aiounNao?--24!<>"
+    "###|++++++|+++++"
+    "++++-++++++++=++"
+    "+++++++++++#_##\""
     "aBTpSsutOOOd8oeU"
     "=+><()/=o.." "vn2# ";
+static_assert(sizeof kLowAscii == 32 + 1 && sizeof kHighAscii == 128 + 1, "one stand-in a byte");
 
 }  // namespace
 

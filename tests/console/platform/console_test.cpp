@@ -121,5 +121,34 @@ TEST(Console, RandomBelowIsUniformInRangeAndRepeatsForTheSameSeed) {
   for (int n : counts) EXPECT_NEAR(n, 1000, 150);
 }
 
+// The generator is state = state * 134775813 + 1 (mod 2^32), and a draw below n
+// is (state * n) >> 32. From seed 12345 the states are 0x62A6551E,
+// 0x4A132197, 0x146983F4, 0x8DB963C5, 0xA23886DA, 0x57730A43, 0x70A1BF50,
+// 0x144DFC91, so a draw below 16 is the top hex digit and below 2 the top
+// bit; the rest are worked out in Python from the same two lines.
+TEST(Console, RandomBelowDrawsTheKnownSequenceForASeed) {
+  struct Case {
+    int n;
+    std::vector<int> draws;
+  };
+  const Case cases[] = {
+      {2, {0, 0, 0, 1, 1, 0, 0, 0}},
+      {16, {6, 4, 1, 8, 10, 5, 7, 1}},
+      {100, {38, 28, 7, 55, 63, 34, 43, 7}},
+      {32767, {12626, 9481, 2612, 18140, 20763, 11193, 14416, 2598}},
+      {2147483647, {827533966, 621383883, 171229689, 1188868577, 1360806764, 733578529, 944824231, 170327624}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    HeadlessConsole h;
+    std::vector<int> draws;
+    h.Run([&](Console& console) {
+      console.SeedRandom(12345);
+      for (std::size_t i = 0; i < c.draws.size(); ++i) draws.push_back(console.RandomBelow(c.n));
+    });
+    EXPECT_EQ(draws, c.draws);
+  }
+}
+
 }  // namespace
 }  // namespace platform
