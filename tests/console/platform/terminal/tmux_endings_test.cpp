@@ -71,3 +71,17 @@ INSTANTIATE_TEST_SUITE_P(Terminal, TmuxFatalSignal,
                          [](const auto& info) { return std::string(info.param.signal); });
 
 }  // namespace
+
+namespace {
+
+// On a terminal, but with no terminal type to go by: said plainly.
+TEST(NoTerminalType, SaysThatTermIsNotSet) {
+  if (lexibravo::testing::Shell("command -v script >/dev/null").status != 0) GTEST_SKIP() << "no script(1)";
+  // ncurses keeps a little memory of a terminal it could not set up.
+  const auto run = Shell(std::string("ASAN_OPTIONS=detect_leaks=0 script -qec \"env -u TERM '") + TERMINAL_DEMO +
+                         "'\" /dev/null");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.text, "terminal_demo: TERM is not set: the terminal's type is unknown\r\n");
+}
+
+}  // namespace
