@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
+# runs the fuzzers for a bounded time (tests/fuzz/run_fuzzers.sh) and runs
+# every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev libboost-context-dev libgtest-dev libvterm-dev tmux xvfb xdotool x11-apps"
+packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev libboost-context-dev libgtest-dev libvterm-dev tmux xvfb xdotool x11-apps clang libclang-rt-14-dev"
 . tools/deps.sh
 cmake -S . -B build/test -G Ninja -DLEXIBRAVO_SANITIZE=ON
 cmake --build build/test -j"$(nproc)"
+# The fuzzers: their own clang build, each run for a bounded number of inputs.
+bash tests/fuzz/run_fuzzers.sh
 cd build/test
 ctest --output-on-failure -j"$(nproc)"
