@@ -60,8 +60,12 @@ int RunInTerminal(const Program& program) {
   options.speaker = &speaker->Get();
   // The end in one orderly step: the speaker first, then the terminal, and
   // from then on no key typed there can raise a signal.
+  // Restoring on a fatal signal ends there too: from then on the terminal is
+  // given back in order, and SIGQUIT stays ignored.
+  std::optional<terminal::CrashRestore> crash;
   options.closing = [&] {
     speaker.reset();
+    crash.reset();
     signals.IgnoreKeyboardSignals();
   };
   std::unique_ptr<TerminalConsole> terminal;
@@ -74,10 +78,11 @@ int RunInTerminal(const Program& program) {
 
   ProgramEnd end;
   {
-    const terminal::CrashRestore crash(STDOUT_FILENO, shell_modes, terminal->Display().EmergencyRestore());
+    crash.emplace(STDOUT_FILENO, shell_modes, terminal->Display().EmergencyRestore());
     Console console(*terminal);
     end = RunProgram(console, program);
     terminal.reset();
+    crash.reset();
   }
   if (end.failure) std::fprintf(stderr, "%s: %s\n", name, end.FailureText().c_str());
   return end.exit_code;
