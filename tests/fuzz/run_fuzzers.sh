@@ -35,8 +35,8 @@ for i in "${!targets[@]}"; do
   target=${targets[$i]}
   name=${target%_fuzz}
   if wait "${pids[$i]}"; then
-    inputs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$name.log")
-    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$build/$name.log")
+    inputs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$name.log" | tail -n 1)
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$build/$name.log" | tail -n 1)
     echo "fuzz $name: ${inputs:-?} inputs, ${rate:-?} a second, no failure"
   else
     failed=1
