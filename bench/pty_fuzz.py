@@ -12,7 +12,8 @@ reported Ctrl+Pause, a signal, or the terminal hung up; the test card also by
 q) while a storm of Ctrl-C, Ctrl-Z and Ctrl-\\ goes on typing: once the
 program has given the terminal back its modes these raise real signals.
 
-A run passes when the program exits with 0 or 255 (or 1 with a message),
+A run passes when the program exits with 0 or 255 (or 1 with a message, or
+dies of the signal sent to end it once it had put back the handlers it found),
 prints no sanitizer report, neither hangs nor stops, leaves the terminal's
 modes exactly as they were (so ECHO and ICANON are on again), and takes back
 the keyboard protocol it turned on.
@@ -133,10 +134,17 @@ class Run:
         self.errors = bytearray()
         self.status = None
         self.written = 0
+        self.late_signal = False
 
     def start(self):
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        # A signal key would otherwise throw away output not yet read, such as
+        # the program's last words to the terminal; the modes the program
+        # gives back keep this.
+        modes = termios.tcgetattr(self.slave)
+        modes[3] |= termios.NOFLSH
+        termios.tcsetattr(self.slave, termios.TCSANOW, modes)
         self.modes_before = termios.tcgetattr(self.slave)
         err_read, err_write = os.pipe()
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "ESCDELAY")}
@@ -331,6 +339,10 @@ class Run:
             problems.append(("hang", "still running 20 s after the end"))
         elif kind == "stopped":
             problems.append(("stopped", f"stopped by signal {value}"))
+        elif kind == "signal" and self.ending == signal.Signals(value).name:
+            # Sent as the program was already ending, after it had put back
+            # the handlers it found: what a shell would see too, and no fault.
+            self.late_signal = True
         elif kind == "signal":
             problems.append(("crash", f"killed by {signal.Signals(value).name}"))
         elif value == 1 and not self.errors.strip():
@@ -408,6 +420,7 @@ def main():
             run.close()
         figures["bytes"] += run.written
         figures["key reports on"] += PUSH_KEY_REPORTS in run.output
+        figures["late signal"] += run.late_signal
         exits[f"{run.status[0]} {run.status[1]}"] += 1
         endings[run.ending] += 1
         for kind, _ in problems:
@@ -422,7 +435,8 @@ def main():
           f"{number} runs in {seconds:.0f} s, {figures['bytes']} bytes typed")
     print("  ends: " + ", ".join(f"{k} {v}" for k, v in sorted(endings.items())) +
           f"; the keyboard protocol turned on in {figures['key reports on']} runs")
-    print("  exits: " + ", ".join(f"{k} {v}" for k, v in sorted(exits.items())))
+    print("  exits: " + ", ".join(f"{k} {v}" for k, v in sorted(exits.items())) +
+          f"; killed by the signal sent to end it, as it was ending anyway: {figures['late signal']}")
     print(f"  crashes {figures['crash']}, sanitizer reports {figures['sanitizer']}, hangs {figures['hang']}, "
           f"stopped {figures['stopped']}, bad exits {figures['bad exit']}, terminals left raw {figures['raw terminal']}, "
           f"modes changed {figures['modes changed']}, key reports left on {figures['key reports left on']}")
