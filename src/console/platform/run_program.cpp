@@ -1,5 +1,8 @@
 #include "console/platform/run_program.h"
 
+#include <cerrno>
+#include <cstdio>
+
 namespace platform {
 
 std::string ProgramEnd::FailureText() const {
@@ -25,6 +28,11 @@ ProgramEnd RunProgram(Console& console, const Program& program) {
   }
   console.CloseFrontend();
   return end;
+}
+
+int ReportEnd(const ProgramEnd& end) {
+  if (end.failure) std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, end.FailureText().c_str());
+  return end.exit_code;
 }
 
 }  // namespace platform

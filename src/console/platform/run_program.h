@@ -28,4 +28,8 @@ struct ProgramEnd {
 // last screen. Catches everything the program throws.
 ProgramEnd RunProgram(Console& console, const Program& program);
 
+// The exit code of a process whose program ended so, after one line on
+// stderr ("name: what went wrong") when it failed.
+int ReportEnd(const ProgramEnd& end);
+
 }  // namespace platform

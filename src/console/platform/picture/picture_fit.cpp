@@ -32,7 +32,6 @@ PictureFit FitPicture(int width, int height, int window_width, int window_height
     fit.prescale_x = std::max(1, fit.width / width);
     fit.prescale_y = std::max(1, fit.height / height);
   }
-  fit.smoothed = fit.width != width * fit.prescale_x || fit.height != height * fit.prescale_y;
   fit.x = (window_width - fit.width) / 2;
   fit.y = (window_height - fit.height) / 2;
   return fit;

@@ -11,7 +11,6 @@ enum class PixelShape { kMonitor, kSquare };
 struct PictureFit {
   int prescale_x = 1, prescale_y = 1;  // integer scales, by repetition
   int x = 0, y = 0, width = 0, height = 0;  // the picture's place, centred
-  bool smoothed = false;  // the place is no exact multiple: the last step is smoothed
 };
 
 // The picture of width x height pixels in a window of window_width x

@@ -84,8 +84,7 @@ int RunInTerminal(const Program& program) {
     terminal.reset();
     crash.reset();
   }
-  if (end.failure) std::fprintf(stderr, "%s: %s\n", name, end.FailureText().c_str());
-  return end.exit_code;
+  return ReportEnd(end);
 }
 
 }  // namespace platform

@@ -343,8 +343,7 @@ int RunInWindow(const Program& program, const WindowOptions& options) {
     end = RunProgram(console, program);
   }
   window->SetSpeaker(nullptr);
-  if (end.failure) std::fprintf(stderr, "%s: %s\n", name, end.FailureText().c_str());
-  return end.exit_code;
+  return ReportEnd(end);
 }
 
 }  // namespace platform

@@ -34,11 +34,6 @@ TEST(PictureFitTest, ScalesByWholeStepsThenSmoothsOnlyTheRest) {
   }
 }
 
-TEST(PictureFitTest, OnlyTheMonitorShapeIsSmoothed) {
-  EXPECT_TRUE(FitPicture(752, 418, 752, 564, PixelShape::kMonitor).smoothed);
-  EXPECT_FALSE(FitPicture(752, 418, 1600, 900, PixelShape::kSquare).smoothed);
-}
-
 TEST(PictureFitTest, TheFirstWindowIsTheLargestWholeScaleThatFits) {
   EXPECT_EQ(LargestWindow(752, 418, 1248, 928, PixelShape::kMonitor).width, 752);
   EXPECT_EQ(LargestWindow(752, 418, 1248, 928, PixelShape::kMonitor).height, 564);

@@ -51,7 +51,6 @@ TEST(SharpScalerTest, OnlyTheLastStepBlendsAndOnlyBetweenNeighbours) {
   fit.prescale_y = 2;
   fit.width = 3;
   fit.height = 11;
-  fit.smoothed = true;
   SharpScaler scaler;
   scaler.SetFit(3, 4, fit);
   const auto target = ScaleAll(scaler, source, 3, 4, fit);
