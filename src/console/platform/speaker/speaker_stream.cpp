@@ -46,13 +46,22 @@ void SpeakerStream::Fill(std::span<float> out, nanoseconds now) {
     done = at;
     synth_.SetTone(change->hz);
     last_played_ = change->at;
+    if (observer_) observer_(change->hz, filled_ + static_cast<std::int64_t>(at));
   }
   synth_.Render(out.subspan(done));
   cursor_ = end;
+  filled_ += static_cast<std::int64_t>(out.size());
 }
 
 void SpeakerStream::Finish(nanoseconds now) {
   if (timeline_.EndsSounding()) timeline_.Schedule(0, now);
+}
+
+void SpeakerStream::Stop() {
+  timeline_ = ToneTimeline{};
+  synth_ = SquareSynth{};
+  last_played_.reset();
+  anchored_ = false;
 }
 
 bool SpeakerStream::PlayedOut() const {

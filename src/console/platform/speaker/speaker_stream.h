@@ -6,8 +6,11 @@
 // Pure: the caller supplies every time, so it can be driven offline.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "console/platform/speaker/square_synth.h"
 #include "console/platform/speaker/tone_timeline.h"
@@ -16,6 +19,10 @@ namespace platform::sound {
 
 class SpeakerStream {
  public:
+  // Told of every change as it is played: its pitch (0: silence) and the
+  // sample it lands on, counted from the stream's first sample.
+  using ChangeObserver = std::function<void(int hz, std::int64_t sample)>;
+
   // The program changes the tone (0: silence) at `now`.
   void Tone(int hz, nanoseconds now) { timeline_.Schedule(hz, now); }
   // The device asks at `now` for the next out.size() samples.
@@ -31,6 +38,14 @@ class SpeakerStream {
   // the clock afresh rather than catch up on the pause, which would delay
   // the next tone by the pause's length.
   void Sleep() { anchored_ = false; }
+  // The device is gone: the changes waiting are dropped and the sound stops
+  // where it is, so nothing stale plays once a device asks again.
+  void Stop();
+
+  // For a record of what is heard; costs nothing while none is set.
+  void ObserveChanges(ChangeObserver observer) { observer_ = std::move(observer); }
+  // Samples filled so far: the index of the next one.
+  std::int64_t Filled() const { return filled_; }
 
  private:
   void FollowClock(nanoseconds now);
@@ -40,6 +55,8 @@ class SpeakerStream {
   nanoseconds cursor_{};  // the program's time at the next sample
   std::optional<nanoseconds> last_played_;
   bool anchored_ = false;
+  std::int64_t filled_ = 0;
+  ChangeObserver observer_;
 };
 
 }  // namespace platform::sound

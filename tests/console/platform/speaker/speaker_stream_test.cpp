@@ -253,6 +253,48 @@ TEST(SpeakerStreamTest, AToneMadeWhileTheDeviceSleepsPlaysWholeInItsPlace) {
   }
 }
 
+TEST(SpeakerStreamTest, TellsItsObserverEachChangeAndTheSampleItLandsOn) {
+  // Two clicks, then the sweep: every change, in order, on its sample.
+  std::vector<Call> calls = {{100ms, 350}, {140ms, 0}, {250ms, 1000}, {310ms, 0}};
+  const std::vector<Call> sweep = RejectedKeySweep(400ms);
+  calls.insert(calls.end(), sweep.begin(), sweep.end());
+
+  SpeakerStream stream;
+  struct Change {
+    int hz;
+    std::int64_t sample;
+  };
+  std::vector<Change> changes;
+  stream.ObserveChanges([&changes](int hz, std::int64_t sample) { changes.push_back({hz, sample}); });
+  std::vector<float> audio;
+  std::size_t next_call = 0;
+  for (int k = 0; k * kBufferTime < 800ms; ++k) {
+    const nanoseconds asked = kProgramStart + k * kBufferTime;
+    for (; next_call < calls.size() && kProgramStart + calls[next_call].at <= asked; ++next_call) {
+      stream.Tone(calls[next_call].hz, kProgramStart + calls[next_call].at);
+    }
+    audio.resize(audio.size() + kDeviceBufferFrames);
+    stream.Fill(std::span(audio).last(kDeviceBufferFrames), asked);
+    ASSERT_EQ(stream.Filled(), static_cast<std::int64_t>(audio.size()));
+  }
+
+  ASSERT_EQ(changes.size(), calls.size());
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    ASSERT_EQ(changes[i].hz, calls[i].hz) << "change " << i;
+    // The program's times, except that the sweep is spread kMinChangeGap apart.
+    const nanoseconds played = i < 4 ? calls[i].at : sweep.front().at + static_cast<int>(i - 4) * kMinChangeGap;
+    ASSERT_NEAR(static_cast<double>(changes[i].sample - changes[0].sample),
+                (played - calls[0].at) / 1.0s * kSampleRate, 1.0)
+        << "change " << i;
+  }
+  // Where the audio itself starts and stops.
+  const std::vector<Span> bursts = Bursts(audio, kQuiet, 20);
+  ASSERT_EQ(bursts.size(), 3u);
+  EXPECT_NEAR(Ms(static_cast<std::size_t>(changes[0].sample)), bursts[0].from_ms, 0.5);
+  EXPECT_NEAR(Ms(static_cast<std::size_t>(changes[2].sample)), bursts[1].from_ms, 0.5);
+  EXPECT_NEAR(Ms(static_cast<std::size_t>(changes[3].sample)), bursts[1].to_ms - kFadeMs, 0.5);
+}
+
 TEST(SpeakerStreamTest, FinishingFadesOutAToneLeftSounding) {
   SpeakerStream stream;
   std::vector<float> audio;

@@ -1,0 +1,16 @@
+// The page's entry point: the page calls lexibravo_run for every run, the
+// first on loading and another for each "Play again".
+#include <emscripten.h>
+
+#include "app/run_game.h"
+#include "console/platform/browser/browser_console.h"
+
+extern "C" EMSCRIPTEN_KEEPALIVE int lexibravo_run(int square_pixels, int phosphor) {
+  platform::BrowserOptions options;
+  if (square_pixels != 0) options.pixel_shape = platform::picture::PixelShape::kSquare;
+  if (phosphor == 1) options.phosphor = platform::picture::Phosphor::kGreen;
+  if (phosphor == 2) options.phosphor = platform::picture::Phosphor::kAmber;
+  return platform::RunInBrowser([](platform::Console& console) { lexibravo::RunGame(console); }, options);
+}
+
+int main() {}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the browser page into build/web and serves it on 127.0.0.1
+# (port 8000, or $PORT). `bash tools/web.sh build` only builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+packages="cmake ninja-build emscripten python3"
+. tools/deps.sh
+# Debian's emscripten runs its tools with the system's Node.js modules.
+export NODE_PATH=/usr/share/nodejs
+# Emscripten builds the system libraries it lacks into its cache: a user who
+# cannot write the system's cache gets a copy of it under build/.
+if [ ! -w /usr/share/emscripten/cache ]; then
+  export EM_CACHE="$PWD/build/emscripten-cache"
+  [ -d "$EM_CACHE" ] || cp -a /usr/share/emscripten/cache "$EM_CACHE"
+fi
+site="$PWD/build/web"
+emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIBRAVO_WEB_OUTPUT="$site" >/dev/null
+cmake --build build/wasm --target lexibravo_web >/dev/null
+echo "The page is in $site"
+if [ "${1:-}" = build ]; then exit 0; fi
+port="${PORT:-8000}"
+echo "Serving it on http://127.0.0.1:$port/ (Ctrl-C stops)"
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"

@@ -1,0 +1,135 @@
+// The PC speaker's way out of the page: an AudioContext at the speaker's
+// sample rate, made at the first key or tap (browsers start audio only from
+// a gesture), and an audio worklet (speaker_worklet.js) that plays the blocks
+// of samples the program renders, in order, and silence whenever it runs
+// dry. The program (browser_speaker.cpp) posts the blocks and reads how many
+// samples are still queued. Muting is a gain of 0 after the worklet. Without
+// Web Audio or audio worklets the page stays silent, and says nothing.
+'use strict';
+
+(() => {
+  const SAMPLE_RATE = 48000;  // the speaker's stream (speaker_tuning.h)
+  const MUTE_SECONDS = 0.005;  // a gain ramp this short: no click
+  const workletUrl = new URL('speaker_worklet.js', document.currentScript ? document.currentScript.src : document.baseURI).href;
+
+  let started = false;
+  let starting = false;  // the worklet is loading: blocks wait in `pending`
+  let context = null;
+  let node = null;
+  let pending = [];
+  let gain = null;
+  let muted = false;
+  let posted = 0;  // samples posted to the worklet
+  let taken = 0;   // samples the worklet has played (or dropped), as it last told
+  let settle = null;
+  const ready = new Promise((resolve) => { settle = resolve; });
+
+  // While the worklet loads, the first sound after the gesture is kept for
+  // it rather than dropped.
+  function live() {
+    if (context === null || context.state === 'closed') return false;
+    if (node === null) return starting;
+    return context.state === 'running';
+  }
+
+  // Stale samples must not play when the audio comes back: the program starts
+  // afresh then (it drops its stream while the audio is not live).
+  function clear() {
+    pending = [];
+    if (node !== null) node.port.postMessage('clear');
+    taken = posted;
+  }
+
+  function start() {
+    started = true;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (typeof Context !== 'function' || typeof window.AudioWorkletNode !== 'function') {
+      settle(false);
+      return;
+    }
+    try {
+      context = new Context({ sampleRate: SAMPLE_RATE, latencyHint: 'interactive' });
+    } catch (error) {
+      context = null;  // a browser that cannot play at this rate
+      settle(false);
+      return;
+    }
+    if (!context.audioWorklet) {
+      context.close().catch(() => {});
+      context = null;
+      settle(false);
+      return;
+    }
+    starting = true;
+    context.addEventListener('statechange', () => {
+      if (!live()) clear();
+    });
+    context.audioWorklet.addModule(workletUrl).then(() => {
+      const player = new AudioWorkletNode(context, 'lexibravo-speaker', {
+        numberOfInputs: 0,
+        numberOfOutputs: 1,
+        outputChannelCount: [1],
+      });
+      player.port.onmessage = (event) => { taken = Math.max(taken, event.data); };
+      gain = context.createGain();
+      gain.gain.value = muted ? 0 : 1;
+      player.connect(gain).connect(context.destination);
+      node = player;
+      starting = false;
+      for (const block of pending) node.port.postMessage(block, [block.buffer]);
+      pending = [];
+      if (!live()) clear();
+      settle(true);
+    }).catch(() => {
+      starting = false;
+      clear();
+      context.close().catch(() => {});
+      settle(false);
+    });
+  }
+
+  const audio = {
+    sampleRate: SAMPLE_RATE,
+    // Resolves to true once the page can play sound, false if it never can.
+    ready,
+    get muted() { return muted; },
+    // Starts the audio if it has not started; the page calls it from a key or
+    // a tap, where browsers allow that.
+    resume() {
+      if (!started) start();
+      if (context !== null && context.state === 'suspended') context.resume().catch(() => {});
+      return ready;
+    },
+    setMuted(on) {
+      muted = Boolean(on);
+      if (gain !== null) gain.gain.setTargetAtTime(muted ? 0 : 1, context.currentTime, MUTE_SECONDS);
+    },
+
+    // For the program (browser_speaker.cpp).
+    // Whether posted samples play: now, or once the worklet has loaded.
+    get live() { return live(); },
+    get postedFrames() { return posted; },
+    get queuedFrames() { return Math.max(0, posted - taken); },
+    // Queues a Float32Array of samples; the worklet takes it over.
+    post(samples) {
+      if (!live()) return;
+      posted += samples.length;  // before the transfer empties it here
+      if (node === null) {
+        pending.push(samples);
+      } else {
+        node.port.postMessage(samples, [samples.buffer]);
+      }
+    },
+  };
+
+  // A page brought back to the front may find its audio stopped by the
+  // browser; it resumes where the browser allows it (no error where not).
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible' && context !== null && context.state === 'suspended') {
+      context.resume().catch(() => {});
+    }
+  });
+
+  window.lexibravo = window.lexibravo || {};
+  window.lexibravo.audio = audio;
+})();
