@@ -10,5 +10,7 @@ cmake -S . -B build/test -G Ninja -DLEXIBRAVO_SANITIZE=ON
 cmake --build build/test -j"$(nproc)"
 # The fuzzers: their own clang build, each run for a bounded number of inputs.
 bash tests/fuzz/run_fuzzers.sh
+# The Debian package, built and checked as a packager would.
+bash tools/package_check.sh
 cd build/test
 ctest --output-on-failure -j"$(nproc)"
