@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# runs the fuzzers for a bounded time (tests/fuzz/run_fuzzers.sh) and runs
-# every test.
+# runs the fuzzers for a bounded time (tests/fuzz/run_fuzzers.sh), builds and
+# checks the Debian package, runs every test, then builds the browser page
+# and plays it in Chromium (tests/web/run.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev libboost-context-dev libgtest-dev libvterm-dev tmux xvfb xdotool x11-apps clang libclang-rt-14-dev"
@@ -12,5 +13,7 @@ cmake --build build/test -j"$(nproc)"
 bash tests/fuzz/run_fuzzers.sh
 # The Debian package, built and checked as a packager would.
 bash tools/package_check.sh
-cd build/test
-ctest --output-on-failure -j"$(nproc)"
+(cd build/test && ctest --output-on-failure -j"$(nproc)")
+# The browser page, compared with the headless console's pictures.
+bash tools/web.sh build
+bash tests/web/run.sh build/web build/test/tests/reference_picture
