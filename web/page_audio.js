@@ -10,6 +10,9 @@
 (() => {
   const SAMPLE_RATE = 48000;  // the speaker's stream (speaker_tuning.h)
   const MUTE_SECONDS = 0.005;  // a gain ramp this short: no click
+  // Silent this long, the context is suspended, so an idle page costs the
+  // audio thread nothing; the next block resumes it.
+  const IDLE_SUSPEND_MS = 1000;
   const workletUrl = new URL('speaker_worklet.js', document.currentScript ? document.currentScript.src : document.baseURI).href;
 
   let started = false;
@@ -22,6 +25,8 @@
   let posted = 0;  // samples posted to the worklet
   let taken = 0;   // samples the worklet has played (or dropped), as it last told
   let settle = null;
+  let resting = false;  // suspended by the page for silence, not by the browser
+  let restTimer = 0;
   const ready = new Promise((resolve) => { settle = resolve; });
 
   // While the worklet loads, the first sound after the gesture is kept for
@@ -29,7 +34,24 @@
   function live() {
     if (context === null || context.state === 'closed') return false;
     if (node === null) return starting;
-    return context.state === 'running';
+    return context.state === 'running' || resting;
+  }
+
+  // Called whenever the worklet has played all it was given.
+  function restSoon() {
+    clearTimeout(restTimer);
+    restTimer = setTimeout(() => {
+      if (posted === taken && context.state === 'running') {
+        resting = true;
+        context.suspend().catch(() => {});
+      }
+    }, IDLE_SUSPEND_MS);
+  }
+
+  function wake() {
+    clearTimeout(restTimer);
+    if (!resting) return;
+    context.resume().then(() => { resting = false; }, () => { resting = false; clear(); });
   }
 
   // Stale samples must not play when the audio comes back: the program starts
@@ -70,7 +92,10 @@
         numberOfOutputs: 1,
         outputChannelCount: [1],
       });
-      player.port.onmessage = (event) => { taken = Math.max(taken, event.data); };
+      player.port.onmessage = (event) => {
+        taken = Math.max(taken, event.data);
+        if (taken >= posted) restSoon();
+      };
       gain = context.createGain();
       gain.gain.value = muted ? 0 : 1;
       player.connect(gain).connect(context.destination);
@@ -79,6 +104,7 @@
       for (const block of pending) node.port.postMessage(block, [block.buffer]);
       pending = [];
       if (!live()) clear();
+      if (posted === taken) restSoon();
       settle(true);
     }).catch(() => {
       starting = false;
@@ -93,11 +119,13 @@
     // Resolves to true once the page can play sound, false if it never can.
     ready,
     get muted() { return muted; },
+    // 'none' before the first gesture, then the AudioContext's state.
+    get state() { return context === null ? 'none' : context.state; },
     // Starts the audio if it has not started; the page calls it from a key or
     // a tap, where browsers allow that.
     resume() {
       if (!started) start();
-      if (context !== null && context.state === 'suspended') context.resume().catch(() => {});
+      if (context !== null && context.state === 'suspended' && !resting) context.resume().catch(() => {});
       return ready;
     },
     setMuted(on) {
@@ -114,6 +142,7 @@
     post(samples) {
       if (!live()) return;
       posted += samples.length;  // before the transfer empties it here
+      wake();
       if (node === null) {
         pending.push(samples);
       } else {
@@ -125,7 +154,7 @@
   // A page brought back to the front may find its audio stopped by the
   // browser; it resumes where the browser allows it (no error where not).
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'visible' && context !== null && context.state === 'suspended') {
+    if (document.visibilityState === 'visible' && context !== null && context.state === 'suspended' && !resting) {
       context.resume().catch(() => {});
     }
   });

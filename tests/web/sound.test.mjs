@@ -78,6 +78,9 @@ async function answerTwice(reference, answers) {
     await page.evaluate(watchStalls, kStallMs);
 
     let question = questionShown((await waitForScreen(page, { rows: kRowsButTheMark })).lines);
+    // Silent a while, the page has put its audio to rest: the answers'
+    // sounds must wake it whole.
+    await page.waitForFunction(() => lexibravo.audio.state === 'suspended', null, { timeout: 20000 });
     const right = answers.get(question);
     assert.ok(right, `the question on the screen is in the bank: ${question}`);
     await typeKeys(page, String((Number(right) % 4) + 1));
