@@ -13,4 +13,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lexibravo_run(int square_pixels, int phospho
   return platform::RunInBrowser([](platform::Console& console) { lexibravo::RunGame(console); }, options);
 }
 
+// The runtime starts with main; the page starts the first run once it is up.
 int main() {}

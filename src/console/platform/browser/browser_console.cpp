@@ -70,14 +70,14 @@ KeyAction UnpackPress(int packed) {
 
 }  // namespace
 
-BrowserConsole::BrowserConsole(const BrowserOptions& options) : options_(options), picture_(options.phosphor) {
+BrowserConsole::BrowserConsole(const BrowserOptions& options) : options_(options), frames_(options.phosphor) {
   FitCanvas();
 }
 
 // --- Frontend ------------------------------------------------------------------
 
 void BrowserConsole::Present(const TextScreen& screen) {
-  pacer_.Offer(screen);
+  frames_.Pacer().Offer(screen);
   DrawIfDue(Clock::now());
 }
 
@@ -85,17 +85,17 @@ std::optional<KeyEvent> BrowserConsole::PollKey() {
   TakePresses();
   if (keys_.empty()) {
     const Clock::time_point now = Clock::now();
-    Wait(pacer_.IdleDeadline(now).value_or(now), WaitFor::kKey);
+    Wait(frames_.Pacer().IdleDeadline(now).value_or(now), WaitFor::kKey);
   }
   if (keys_.empty()) return std::nullopt;
-  pacer_.Busy();
+  frames_.Pacer().Busy();
   const KeyEvent key = keys_.front();
   keys_.pop_front();
   return key;
 }
 
 KeyEvent BrowserConsole::WaitKey() {
-  pacer_.Busy();
+  frames_.Pacer().Busy();
   TakePresses();
   while (keys_.empty()) {
     if (break_) return KeyEvent::Char(0);  // the console ends the program on its way back
@@ -112,14 +112,14 @@ bool BrowserConsole::BreakPending() {
 }
 
 void BrowserConsole::Sleep(int ms) {
-  pacer_.Busy();
+  frames_.Pacer().Busy();
   const Clock::time_point now = Clock::now();
   DrawIfDue(now);
   Wait(program_clock_.Delay(milliseconds(ms), now), WaitFor::kTime);
 }
 
 void BrowserConsole::Tone(int hz) {
-  if (speaker_ != nullptr) speaker_->Tone(hz, program_clock_.Now(Clock::now()) - epoch_);
+  if (speaker_ != nullptr) speaker_->Tone(hz, program_clock_.Now(Clock::now()) - frames_.Epoch());
 }
 
 std::uint32_t BrowserConsole::ClockSeed() {
@@ -128,13 +128,11 @@ std::uint32_t BrowserConsole::ClockSeed() {
 }
 
 void BrowserConsole::Close(const TextScreen& last) {
-  if (speaker_ != nullptr) speaker_->Finish(program_clock_.Now(Clock::now()) - epoch_);
+  // The rest of the program's sound is handed over whole, to play out.
+  if (speaker_ != nullptr) speaker_->Finish(program_clock_.Now(Clock::now()) - frames_.Epoch());
   // The last screen stays as the program left it, the cursor shown.
-  pacer_.Offer(last);
-  picture_.Update(last, {true, true});
+  frames_.DrawStill(last);
   Show();
-  // Let the speaker play out what the program sounded last.
-  while (speaker_ != nullptr && speaker_->NextPump()) Wait(Clock::now() + milliseconds(10), WaitFor::kTime);
 }
 
 // --- Waiting and frames ----------------------------------------------------------
@@ -145,13 +143,12 @@ void BrowserConsole::Wait(Clock::time_point deadline, WaitFor what) {
     Clock::time_point now = Clock::now();
     // While the program sleeps its clock stands at the delay's end; the
     // speaker keeps to the real time, never past a tone made after it.
-    if (speaker_ != nullptr) speaker_->Pump(std::min(now, program_clock_.Now(now)) - epoch_);
+    if (speaker_ != nullptr) speaker_->Pump(std::min(now, program_clock_.Now(now)) - frames_.Epoch());
     DrawIfDue(now);
     if (break_ || (what == WaitFor::kKey && !keys_.empty()) || now >= deadline) return;
-    Clock::time_point wake = pacer_.WakeForFrame(deadline);
-    if (picture_.Animated()) wake = std::min(wake, next_blink_);
+    Clock::time_point wake = frames_.Wake(deadline);
     if (speaker_ != nullptr) {
-      if (const auto pump = speaker_->NextPump()) wake = std::min(wake, epoch_ + std::chrono::duration_cast<Clock::duration>(*pump));
+      if (const auto pump = speaker_->NextPump()) wake = std::min(wake, frames_.Epoch() + std::chrono::duration_cast<Clock::duration>(*pump));
     }
     const auto ms = std::chrono::ceil<milliseconds>(wake - now).count();
     lexi_wait(static_cast<int>(std::clamp<decltype(ms)>(ms, 0, kWaitSlice.count())));
@@ -178,27 +175,20 @@ void BrowserConsole::FitCanvas() {
   canvas_.assign(static_cast<std::size_t>(fit_.width) * static_cast<std::size_t>(fit_.height), 0xFF000000u);
   lexi_set_canvas(fit_.width, fit_.height);
   repaint_ = true;
-  pacer_.MarkDirty();
+  frames_.MarkDirty();
 }
 
 void BrowserConsole::DrawIfDue(Clock::time_point now) {
-  const TextScreen* screen = pacer_.Screen();
-  if (screen == nullptr) return;
-  if (picture_.Animated() && now >= next_blink_) pacer_.MarkDirty();
-  if (!pacer_.Due(now)) return;
-  const bool changed = picture_.Update(*screen, picture::BlinkPhaseAt(now - epoch_));
-  next_blink_ = epoch_ + std::chrono::duration_cast<Clock::duration>(picture::NextBlinkChange(now - epoch_));
-  pacer_.FrameSent(*screen, now);
-  if (changed || repaint_) Show();
+  if (frames_.Advance(now) && (frames_.Changed() || repaint_)) Show();
 }
 
 void BrowserConsole::Show() {
-  std::vector<picture::PixelRect> areas(picture_.ChangedAreas().begin(), picture_.ChangedAreas().end());
+  std::vector<picture::PixelRect> areas(frames_.Picture().ChangedAreas().begin(), frames_.Picture().ChangedAreas().end());
   if (repaint_) areas.assign(1, {0, 0, kPictureWidth, kPictureHeight});
   repaint_ = false;
   const picture::PixelRect clip{0, 0, fit_.width, fit_.height};
   for (const picture::PixelRect& area : areas) {
-    const picture::PixelRect done = scaler_.Scale(picture_.Pixels(), area, clip, canvas_.data(), fit_.width);
+    const picture::PixelRect done = scaler_.Scale(frames_.Picture().Pixels(), area, clip, canvas_.data(), fit_.width);
     if (done.width <= 0 || done.height <= 0) continue;
     // 0xAARRGGBB to the canvas's byte order, R G B A.
     for (int y = done.y; y < done.y + done.height; ++y) {
@@ -210,7 +200,7 @@ void BrowserConsole::Show() {
     }
     lexi_draw(canvas_.data(), fit_.width, fit_.height, done.x, done.y, done.width, done.height);
   }
-  const TextScreen* screen = pacer_.Screen();
+  const TextScreen* screen = frames_.Pacer().Screen();
   if (screen != nullptr && (!text_told_ || screen->Revision() != text_revision_)) {
     // The screen as text, for the page's readers (and its tests).
     text_.clear();

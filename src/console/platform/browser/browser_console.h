@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "console/platform/frame_pacer.h"
 #include "console/platform/frontend.h"
 #include "console/platform/picture/picture_fit.h"
+#include "console/platform/picture/picture_frames.h"
 #include "console/platform/picture/sharp_scaler.h"
-#include "console/platform/picture/vga_picture.h"
 #include "console/platform/program_clock.h"
 #include "console/platform/run_program.h"
 
@@ -35,7 +34,7 @@ int RunInBrowser(const Program& program, const BrowserOptions& options);
 
 class BrowserConsole : public Frontend {
  public:
-  using Clock = FramePacer::Clock;
+  using Clock = picture::PictureFrames::Clock;
 
   explicit BrowserConsole(const BrowserOptions& options);
 
@@ -62,15 +61,12 @@ class BrowserConsole : public Frontend {
 
   BrowserOptions options_;
   BrowserSpeaker* speaker_ = nullptr;
-  picture::VgaPicture picture_;
+  picture::PictureFrames frames_;
   picture::PictureFit fit_;
   picture::SharpScaler scaler_;
   std::vector<picture::Pixel> canvas_;  // the canvas's pixels, bytes in RGBA order
 
-  FramePacer pacer_;
   ProgramClock program_clock_;
-  const Clock::time_point epoch_ = Clock::now();
-  Clock::time_point next_blink_{};
   bool repaint_ = true;  // the canvas changed size
   std::uint64_t text_revision_ = 0;  // of the screen last told to the page
   bool text_told_ = false;

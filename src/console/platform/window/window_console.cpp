@@ -45,7 +45,7 @@ bool IsModifier(SDL_Keycode key) {
 
 }  // namespace
 
-WindowConsole::WindowConsole(const WindowOptions& options) : options_(options), picture_(options.phosphor) {
+WindowConsole::WindowConsole(const WindowOptions& options) : options_(options), frames_(options.phosphor) {
   // SIGINT and SIGTERM reach the program as a request to close the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   // The picture is scaled here and only changed areas go to the window: the
@@ -109,24 +109,24 @@ void WindowConsole::Release() {
 // --- Frontend ------------------------------------------------------------------
 
 void WindowConsole::Present(const TextScreen& screen) {
-  pacer_.Offer(screen);
+  frames_.Pacer().Offer(screen);
   DrawIfDue(Clock::now());
 }
 
 std::optional<KeyEvent> WindowConsole::PollKey() {
   if (keys_.empty()) {
     const Clock::time_point now = Clock::now();
-    Wait(pacer_.IdleDeadline(now).value_or(now), WaitFor::kKey);
+    Wait(frames_.Pacer().IdleDeadline(now).value_or(now), WaitFor::kKey);
   }
   if (keys_.empty()) return std::nullopt;
-  pacer_.Busy();
+  frames_.Pacer().Busy();
   const KeyEvent key = keys_.front();
   keys_.pop_front();
   return key;
 }
 
 KeyEvent WindowConsole::WaitKey() {
-  pacer_.Busy();
+  frames_.Pacer().Busy();
   while (keys_.empty()) {
     if (Stopping()) return KeyEvent::Char(0);  // the console ends the program on its way back
     Wait(Clock::now() + kWaitSlice, WaitFor::kKey);
@@ -147,7 +147,7 @@ bool WindowConsole::StopRequested() {
 }
 
 void WindowConsole::Sleep(int ms) {
-  pacer_.Busy();
+  frames_.Pacer().Busy();
   DrawIfDue(Clock::now());
   Wait(Clock::now() + milliseconds(ms), WaitFor::kTime);
 }
@@ -163,7 +163,7 @@ std::uint32_t WindowConsole::ClockSeed() {
 
 void WindowConsole::Close(const TextScreen& last) {
   if (speaker_ != nullptr) speaker_->Tone(0);
-  pacer_.Offer(last);
+  frames_.Pacer().Offer(last);
   if (closed_) return;
   pressed_ = false;
   while (!pressed_ && !closed_) Wait(Clock::time_point::max(), WaitFor::kAnyPress);
@@ -187,8 +187,7 @@ void WindowConsole::Wait(Clock::time_point deadline, WaitFor what) {
     Clock::time_point now = Clock::now();
     DrawIfDue(now);
     if (satisfied() || now >= deadline) break;
-    Clock::time_point wake = pacer_.WakeForFrame(deadline);
-    if (picture_.Animated()) wake = std::min(wake, next_blink_);
+    const Clock::time_point wake = frames_.Wake(deadline);
     const auto ms = std::chrono::ceil<milliseconds>(wake - now).count();
     if (SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp<decltype(ms)>(ms, 1, kWaitSlice.count()))) != 0) {
       HandleEvent(event);
@@ -245,15 +244,9 @@ void WindowConsole::HandleEvent(const SDL_Event& event) {
 }
 
 void WindowConsole::DrawIfDue(Clock::time_point now) {
-  const TextScreen* screen = pacer_.Screen();
-  if (screen == nullptr) return;
-  if (picture_.Animated() && now >= next_blink_) pacer_.MarkDirty();
-  if (repaint_) pacer_.MarkDirty();
-  if (!pacer_.Due(now)) return;
-  const bool changed = picture_.Update(*screen, picture::BlinkPhaseAt(now - epoch_));
-  next_blink_ = epoch_ + std::chrono::duration_cast<Clock::duration>(picture::NextBlinkChange(now - epoch_));
-  pacer_.FrameSent(*screen, now);
-  if (changed || repaint_) Show();
+  if (repaint_) frames_.MarkDirty();
+  if (!frames_.Advance(now)) return;
+  if (frames_.Changed() || repaint_) Show();
   repaint_ = false;
 }
 
@@ -266,7 +259,7 @@ bool WindowConsole::TakeSurface() {
 }
 
 void WindowConsole::Show() {
-  std::vector<picture::PixelRect> areas(picture_.ChangedAreas().begin(), picture_.ChangedAreas().end());
+  std::vector<picture::PixelRect> areas(frames_.Picture().ChangedAreas().begin(), frames_.Picture().ChangedAreas().end());
   if (repaint_) {
     if (!TakeSurface()) return;
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
@@ -283,10 +276,10 @@ void WindowConsole::Show() {
     if (direct) {
       const int pitch = surface_->pitch / 4;
       auto* origin = static_cast<picture::Pixel*>(surface_->pixels) + std::ptrdiff_t{fit_.y} * pitch + fit_.x;
-      done = scaler_.Scale(picture_.Pixels(), area, clip, origin, pitch);
+      done = scaler_.Scale(frames_.Picture().Pixels(), area, clip, origin, pitch);
     } else {
       staging_.resize(static_cast<std::size_t>(fit_.width) * static_cast<std::size_t>(fit_.height));
-      done = scaler_.Scale(picture_.Pixels(), area, {0, 0, fit_.width, fit_.height}, staging_.data(), fit_.width);
+      done = scaler_.Scale(frames_.Picture().Pixels(), area, {0, 0, fit_.width, fit_.height}, staging_.data(), fit_.width);
     }
     if (done.width > 0 && done.height > 0) sent.push_back({done.x + fit_.x, done.y + fit_.y, done.width, done.height});
   }
@@ -318,7 +311,7 @@ void WindowConsole::ToggleFullScreen() {
 void WindowConsole::SaveScreenshot() const {
   // Nothing on the screen: the program's screen is the program's alone.
   const std::filesystem::path path = window::ScreenshotPath(options_.screenshot_folder, std::time(nullptr));
-  if (!window::WritePng(path, picture_.Pixels(), kPictureWidth, kPictureHeight)) {
+  if (!window::WritePng(path, frames_.Picture().Pixels(), kPictureWidth, kPictureHeight)) {
     std::fprintf(stderr, "%s: cannot save %s\n", program_invocation_short_name, path.c_str());
   }
 }

@@ -17,8 +17,8 @@
 #include "console/platform/frame_pacer.h"
 #include "console/platform/frontend.h"
 #include "console/platform/picture/picture_fit.h"
+#include "console/platform/picture/picture_frames.h"
 #include "console/platform/picture/sharp_scaler.h"
-#include "console/platform/picture/vga_picture.h"
 #include "console/platform/run_program.h"
 
 namespace platform {
@@ -67,7 +67,7 @@ class WindowConsole : public Frontend {
   void Close(const TextScreen& last) override;
 
   // The picture as it was last shown, for tests and screenshots.
-  const picture::VgaPicture& Picture() const { return picture_; }
+  const picture::VgaPicture& Picture() const { return frames_.Picture(); }
   // Frames shown so far, for the benchmark.
   std::uint64_t Presents() const { return presents_; }
 
@@ -94,10 +94,7 @@ class WindowConsole : public Frontend {
   picture::SharpScaler scaler_;
   std::vector<picture::Pixel> staging_;  // the scaled picture, for a surface of another format
 
-  picture::VgaPicture picture_;
-  FramePacer pacer_;
-  const Clock::time_point epoch_ = Clock::now();
-  Clock::time_point next_blink_{};
+  picture::PictureFrames frames_;
   Clock::time_point next_pump_{};
   bool repaint_ = true;  // the window lost its contents or changed size
   std::uint64_t presents_ = 0;
