@@ -2,35 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include "console/platform/key_actions.h"
 
 namespace platform {
-
-void PrintTo(const KeyAction& action, std::ostream* out) {
-  *out << "kind " << static_cast<int>(action.kind) << (action.key.extended ? " extended " : " char ")
-       << static_cast<int>(action.key.code);
-}
-
 namespace {
 
-using Kind = KeyAction::Kind;
-
-constexpr KeyModifiers kNothing{};
-constexpr KeyModifiers kCtrl{.ctrl = true};
-constexpr KeyModifiers kShift{.shift = true};
-constexpr KeyModifiers kAlt{.alt = true};
-constexpr KeyModifiers kAltGr{.alt_gr = true};
-constexpr KeyModifiers kCtrlShift{.ctrl = true, .shift = true};
-constexpr KeyModifiers kCtrlAlt{.ctrl = true, .alt = true};
-// Some systems report AltGr as Ctrl and Alt besides.
-constexpr KeyModifiers kAltGrAsCtrlAlt{.ctrl = true, .alt = true, .alt_gr = true};
-
-KeyAction Char(std::uint8_t c) { return {Kind::kKey, KeyEvent::Char(c)}; }
-KeyAction Extended(std::uint8_t scan_code) { return {Kind::kKey, KeyEvent::Extended(scan_code)}; }
-constexpr KeyAction kNoAction{};
-constexpr KeyAction kBreak{Kind::kBreak, {}};
-constexpr KeyAction kFullScreen{Kind::kFullScreen, {}};
-constexpr KeyAction kScreenshot{Kind::kScreenshot, {}};
+using namespace key_actions;
 
 TEST(KeyPress, NamedPressesMeanWhatThePcKeysMeant) {
   struct Case {
