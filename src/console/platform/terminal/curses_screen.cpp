@@ -30,10 +30,27 @@ constexpr const char* kTooSmallLines[] = {
     "It is now %d x %d.",
 };
 
+// Terminfo's padding ("$<2>") is a delay for tputs, not text: what the
+// program writes itself goes without it.
+std::string WithoutPadding(const char* text) {
+  std::string out;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    out += *p;
+  }
+  return out;
+}
+
 std::string Capability(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  return value;
+  return WithoutPadding(value);
 }
 
 std::string WithNumber(const std::string& capability, int n) {

@@ -345,6 +345,23 @@ TEST(ColourlessTerminal, BlankCellsCarryNoStrayAttributes) {
   EXPECT_TRUE(letter.attrs.underline && letter.attrs.blink) << "text keeps its monochrome meaning";
 }
 
+// Terminals that want a pause after some sequences say so in terminfo as
+// "$<ms>": a delay, not text to print with the last screen.
+TEST(PaddedTerminal, LastScreenCarriesNoPaddingMarks) {
+  FakeTerminal terminal({"vt100", 25, 80, false});
+  Console& c = terminal.TheConsole();
+  c.SetVideoMode(kBlackWhiteMode);
+  c.SetTextColor(15);
+  c.WriteText("Bright");
+  c.SetTextColor(1);
+  c.WriteText(" underlined");
+  const std::string text = terminal.Frontend().Display().MainScreenText(c.Screen());
+  EXPECT_EQ(text.find("$<"), std::string::npos) << text;
+  Emulator main_screen(kRows, kColumns);
+  main_screen.Write(text);
+  EXPECT_EQ(main_screen.RowText(0).substr(0, 17), "Bright underlined") << main_screen.RowText(0);
+}
+
 }  // namespace
 }  // namespace platform::terminal
 
