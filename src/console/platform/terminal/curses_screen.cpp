@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -65,6 +66,12 @@ std::string WithTwoNumbers(const std::string& capability, int a, int b) {
   return text != nullptr ? text : "";
 }
 
+std::string RepeatedString(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 }  // namespace
 
 CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool utf8) : out_(out) {
@@ -111,6 +118,8 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool
   caps_.cursor_normal = Capability("cnorm");
   caps_.leave_alternate = Capability("rmcup");
   caps_.move = Capability("cup");
+  caps_.up = Capability("cuu");
+  caps_.up_one = Capability("cuu1");
 
   for (int byte = 0; byte < 256; ++byte) {
     const auto b = static_cast<std::uint8_t>(byte);
@@ -305,8 +314,13 @@ std::string CursesScreen::Sgr(const CellLook& look) const {
 }
 
 std::string CursesScreen::MainScreenText(const TextScreen& screen) const {
+  const int cursor_row = screen.AbsoluteCursorRow();
+  // Rows below the cursor's only as far as the row after it stays on the
+  // terminal, and only when the cursor can be taken back up to it.
+  const bool can_go_up = !caps_.up.empty() || !caps_.up_one.empty();
+  const int last_row = can_go_up ? std::min(kRows, cursor_row + rows_) : cursor_row;
   std::string text;
-  for (int row = 1; row <= screen.AbsoluteCursorRow(); ++row) {
+  for (int row = 1; row <= last_row; ++row) {
     CellLook previous;
     for (int column = 1; column <= kColumns; ++column) {
       CellLook look = Look(screen.At(column, row), screen.Mode());
@@ -317,7 +331,16 @@ std::string CursesScreen::MainScreenText(const TextScreen& screen) const {
       AppendUtf8(text, static_cast<char32_t>(glyphs_[glyph]));
     }
     text += caps_.sgr0;
-    text += "\r\n";
+    // A line break after the last row would scroll the top one away.
+    text += row < last_row ? "\r\n" : "\r";
+  }
+  // The shell prompt goes on the row after the cursor's; from the bottom row,
+  // one line scrolls.
+  const int up = last_row - cursor_row - 1;
+  if (up < 0) {
+    text += "\n";
+  } else if (up > 0) {
+    text += caps_.up.empty() ? RepeatedString(caps_.up_one, up) : WithNumber(caps_.up, up);
   }
   return text;
 }

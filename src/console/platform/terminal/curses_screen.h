@@ -38,13 +38,14 @@ class CursesScreen {
   void Resize(int rows, int columns);
   // Sends what differs from what the terminal shows.
   void Paint(const TextScreen& screen);
-  // Terminal modes, cursor and colours back as they were; the last screen
-  // stays visible down to its cursor's row, and the shell prompt comes on the
-  // row after it, as it did under DOS.
+  // Terminal modes, cursor and colours back as they were; the whole last
+  // screen stays visible, and the shell prompt comes on the row after its
+  // cursor's, as it did under DOS.
   void Close(const TextScreen& last);
 
-  // The screen as text with colours for the terminal's main screen: its lines
-  // down to the cursor's row, each ending in a line break.
+  // The screen as text with colours for the terminal's main screen: all its
+  // rows, then the terminal's cursor at the start of the row after the
+  // screen's cursor row (one line scrolls when that was the last row).
   std::string MainScreenText(const TextScreen& screen) const;
   // What puts the terminal back if the process dies: keyboard protocol,
   // attributes, cursor and main screen. Sent by a signal handler, as is.
@@ -63,7 +64,7 @@ class CursesScreen {
   struct Capabilities {
     std::string setaf, setab, sgr0, bold, blink, underline, reverse, invisible;
     std::string cursor_style, cursor_style_reset;  // DECSCUSR where terminfo has it
-    std::string cursor_normal, leave_alternate, move;
+    std::string cursor_normal, leave_alternate, move, up, up_one;
     bool alternate_screen = false;
   };
 

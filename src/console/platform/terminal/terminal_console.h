@@ -67,7 +67,8 @@ class TerminalConsole : public Frontend {
 
   // Sends the screen now, whatever the frame rate allows.
   void Flush(const TextScreen& screen);
-  // Terminal modes back; the last screen stays above the shell prompt.
+  // Terminal modes back; the whole last screen stays, the shell prompt on the
+  // row after its cursor's.
   void Close(const TextScreen& last) override;
 
   const terminal::CursesScreen& Display() const { return display_; }

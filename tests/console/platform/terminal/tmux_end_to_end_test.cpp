@@ -93,13 +93,17 @@ TEST_F(TmuxEndToEnd, KeysReadAsThePcDeliversThemAndQEndsWithExitZero) {
   EXPECT_NE(pane.find("0 45, 27, 3, 26, 13, 8, 9, 130"), std::string::npos) << pane;
 
   tmux.Keys("q");
-  const std::string after = Joined(tmux.WaitFor("icanon", false, true));
+  const std::vector<std::string> lines = tmux.WaitFor("icanon", false, true);
+  const std::string after = Joined(lines);
   ExpectEndedWith(after, 0);
-  // The last screen stays down to the cursor's row, with the shell's output
-  // on the row after it; what lies below the cursor is not printed again.
-  EXPECT_LT(after.find("TERMINAL TEST CARD"), after.find("Key codes:")) << after;
-  EXPECT_LT(after.find("Key codes:"), after.find("exit=0")) << after;
-  EXPECT_EQ(after.find("END OF CARD"), std::string::npos) << after;
+  // The last screen stays from its first row, with the shell's output on the
+  // row after the cursor's.
+  auto line_with = [&](const std::string& text) {
+    return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }) -
+           lines.begin();
+  };
+  EXPECT_EQ(line_with("TERMINAL TEST CARD"), 0) << after;
+  EXPECT_EQ(line_with("exit=0"), line_with("Key codes:") + 1) << after;
 }
 
 TEST_F(TmuxEndToEnd, BreakChordEndsWith255AndCaretC) {

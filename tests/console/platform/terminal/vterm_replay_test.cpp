@@ -2,6 +2,7 @@
 // screen cell for cell: glyph, colours, blink, underline, the ring, the cursor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,6 +25,10 @@ void PrintTo(const ReplaySetup& setup, std::ostream* out) { *out << setup.name; 
 bool SameColor(const VTermColor& got, TerminalColor want) {
   return VTERM_COLOR_IS_INDEXED(&got) && !VTERM_COLOR_IS_DEFAULT_FG(&got) && !VTERM_COLOR_IS_DEFAULT_BG(&got) &&
          got.indexed.idx == want.number;
+}
+
+char32_t ShownGlyph(std::uint8_t glyph, bool utf8) {
+  return utf8 ? Cp437ToUnicode(glyph) : static_cast<char32_t>(Cp437ToAscii(glyph));
 }
 
 std::string Describe(const VTermScreenCell& cell) {
@@ -51,7 +56,7 @@ std::string Differences(FakeTerminal& terminal, ColorDepth depth, bool utf8) {
       const CellLook look = LookOf(screen.At(column, row), screen.Mode());
       const int y = layout.top + row - 1, x = layout.left + column - 1;
       const VTermScreenCell cell = emulator.CellAt(y, x);
-      const char32_t want_glyph = utf8 ? Cp437ToUnicode(look.glyph) : static_cast<char32_t>(Cp437ToAscii(look.glyph));
+      const char32_t want_glyph = ShownGlyph(look.glyph, utf8);
       const bool blank = want_glyph == U' ';
       const TerminalColor fg = ForegroundColor(look.foreground, depth);
       const bool ok = emulator.GlyphAt(y, x) == want_glyph && SameColor(cell.bg, BackgroundColor(look.background, depth)) &&
@@ -195,26 +200,19 @@ TEST_P(VtermReplay, LastScreenPrintedForTheMainScreenMatches) {
   main_screen.Write(text);
   const TextScreen& screen = c.Screen();
   const ColorDepth depth = Depth();
-  for (int row = 1; row <= 21; ++row) {
+  for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const CellLook look = LookOf(screen.At(column, row), screen.Mode());
       const VTermScreenCell cell = main_screen.CellAt(row - 1, column - 1);
-      const char32_t glyph = setup.terminal.utf8 ? Cp437ToUnicode(look.glyph) : static_cast<char32_t>(Cp437ToAscii(look.glyph));
-      ASSERT_EQ(main_screen.GlyphAt(row - 1, column - 1), glyph) << column << ", " << row;
+      ASSERT_EQ(main_screen.GlyphAt(row - 1, column - 1), ShownGlyph(look.glyph, setup.terminal.utf8)) << column << ", " << row;
       ASSERT_TRUE(SameColor(cell.bg, BackgroundColor(look.background, depth))) << column << ", " << row << " " << Describe(cell);
       ASSERT_TRUE(SameColor(cell.fg, ForegroundColor(look.foreground, depth))) << column << ", " << row << " " << Describe(cell);
       ASSERT_EQ(cell.attrs.blink != 0, look.blink) << column << ", " << row;
       ASSERT_EQ(cell.attrs.underline != 0, look.underline) << column << ", " << row;
     }
   }
-  // The screen down to the cursor's row only, as DOS left it: the prompt comes
-  // on the row after, in the terminal's own colours, and on an 80 x 25
-  // terminal the first row stays in view.
   EXPECT_EQ(main_screen.Cursor().row, 21);
   EXPECT_EQ(main_screen.Cursor().col, 0);
-  const VTermScreenCell below = main_screen.CellAt(21, 0);
-  EXPECT_TRUE(VTERM_COLOR_IS_DEFAULT_BG(&below.bg));
-  EXPECT_EQ(main_screen.RowText(21).find_first_not_of(' '), std::string::npos) << main_screen.RowText(21);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,6 +224,72 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaySetup{"Sixteen", {"rxvt-unicode", 25, 80, true}, kColorMode},
                       ReplaySetup{"Eight", {"xterm", 27, 84, true}, kColorMode},
                       ReplaySetup{"AsciiLocale", {"xterm-256color", 25, 80, false}, kColorMode}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where the last screen lands on the main screen, and the shell prompt after
+// it: the terminal's cursor at the start of the row after the screen's cursor
+// row, whether the terminal was empty or the shell had filled it.
+struct PromptCase {
+  const char* name;
+  FakeTerminalSetup terminal;
+  int cursor_row;
+  bool shell_filled_it;
+};
+
+void PrintTo(const PromptCase& c, std::ostream* out) { *out << c.name; }
+
+class LastScreenOnTheMainScreen : public ::testing::TestWithParam<PromptCase> {};
+
+TEST_P(LastScreenOnTheMainScreen, StaysWholeWithThePromptAfterTheCursorRow) {
+  const PromptCase& setup = GetParam();
+  const int rows = setup.terminal.rows;
+  FakeTerminal terminal(setup.terminal);
+  Console& c = terminal.TheConsole();
+  PaintBusyScreen(c);
+  c.MoveCursor(38, setup.cursor_row);
+
+  Emulator main_screen(rows, setup.terminal.columns);
+  int start = 0;  // the terminal row the first screen row is printed on
+  if (setup.shell_filled_it) {
+    for (int line = 0; line < rows; ++line) main_screen.Write("$ earlier command\r\n");
+    start = rows - 1;
+  }
+  main_screen.Write(terminal.Frontend().Display().MainScreenText(c.Screen()));
+
+  // Every row, or on a terminal too short for them, those down to where the
+  // row after the cursor's is still on it. Only what does not fit scrolls:
+  // rows of the screen, or from the last row the one line the prompt needs.
+  const int last_row = std::min(kRows, setup.cursor_row + rows);
+  const int scrolled = std::max(0, start + std::max(last_row - 1, setup.cursor_row) - (rows - 1));
+  const int top = start - scrolled;  // where screen row 1 is now
+  const TextScreen& screen = c.Screen();
+  for (int row = 1; row <= last_row; ++row) {
+    if (top + row - 1 < 0) continue;  // scrolled away
+    for (int column = 1; column <= kColumns; ++column) {
+      const CellLook look = LookOf(screen.At(column, row), screen.Mode());
+      ASSERT_EQ(main_screen.GlyphAt(top + row - 1, column - 1), ShownGlyph(look.glyph, setup.terminal.utf8))
+          << column << ", " << row << ": " << main_screen.RowText(top + row - 1);
+    }
+  }
+  EXPECT_EQ(main_screen.Cursor().row, top + setup.cursor_row);
+  EXPECT_EQ(main_screen.Cursor().col, 0);
+  if (setup.cursor_row == kRows) {
+    EXPECT_EQ(main_screen.RowText(rows - 1).find_first_not_of(' '), std::string::npos) << "a fresh row for the prompt";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, LastScreenOnTheMainScreen,
+    ::testing::Values(PromptCase{"Catalogue", {"xterm-256color", 25, 80, true}, 21, false},
+                      PromptCase{"OrderingNotice", {"xterm-256color", 25, 80, true}, 9, true},
+                      PromptCase{"TopRow", {"tmux-256color", 25, 80, true}, 1, true},
+                      PromptCase{"NextToLastRow", {"xterm-256color", 25, 80, true}, 24, true},
+                      PromptCase{"LastRowScrollsOnce", {"xterm-256color", 25, 80, true}, 25, false},
+                      PromptCase{"LastRowAfterTheShell", {"xterm-256color", 25, 80, true}, 25, true},
+                      PromptCase{"LargerTerminal", {"xterm-256color", 31, 100, true}, 9, true},
+                      PromptCase{"LargerTerminalLastRow", {"xterm-256color", 31, 100, true}, 25, false},
+                      PromptCase{"PaddedTerminal", {"vt100", 25, 80, false}, 9, true},
+                      PromptCase{"ShortTerminal", {"xterm-256color", 20, 80, true}, 2, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TerminalConsoleFixture : public ::testing::Test {
