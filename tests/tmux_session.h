@@ -50,14 +50,19 @@ inline bool EndedWith(const std::string& pane, int code) {
   return HasWord(modes, "echo") && HasWord(modes, "icanon") && !HasWord(modes, "-echo") && !HasWord(modes, "-icanon");
 }
 
+// The program's sound goes to SDL's soundless driver unless `environment`
+// (variable assignments for the shell, each followed by a space) says else.
+inline constexpr const char* kSoundless = "SDL_AUDIODRIVER=dummy ";
+
 class TmuxSession {
  public:
-  TmuxSession(const std::string& program, const std::string& arguments, int columns, int rows) {
+  TmuxSession(const std::string& program, const std::string& arguments, int columns, int rows,
+              const std::string& environment = kSoundless) {
     const std::string name = "lexi-" + std::to_string(getpid()) + "-" + std::to_string(++sessions_);
     directory_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::create_directories(directory_);
     std::ofstream script(directory_ / "run.sh");
-    script << "LANG=C.UTF-8 LC_ALL=C.UTF-8 '" << program << "' " << arguments << "\n"
+    script << "LANG=C.UTF-8 LC_ALL=C.UTF-8 " << environment << "'" << program << "' " << arguments << "\n"
            << "echo \"exit=$?\"\n"
            << "stty -a\n"
            << "sleep 600\n";

@@ -30,7 +30,8 @@ ProgramEnd RunProgram(Console& console, const Program& program) {
   return end;
 }
 
-int ReportEnd(const ProgramEnd& end) {
+int ReportEnd(const ProgramEnd& end, const std::string& remark) {
+  if (!remark.empty()) std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, remark.c_str());
   if (end.failure) std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, end.FailureText().c_str());
   return end.exit_code;
 }

@@ -29,7 +29,8 @@ struct ProgramEnd {
 ProgramEnd RunProgram(Console& console, const Program& program);
 
 // The exit code of a process whose program ended so, after one line on
-// stderr ("name: what went wrong") when it failed.
-int ReportEnd(const ProgramEnd& end);
+// stderr ("name: what went wrong") when it failed, and one for a remark on
+// what the front-end went without along the way, when there is one.
+int ReportEnd(const ProgramEnd& end, const std::string& remark = {});
 
 }  // namespace platform

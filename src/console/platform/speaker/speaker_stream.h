@@ -34,6 +34,8 @@ class SpeakerStream {
   // True once, besides, the sound has settled to exact silence: the device
   // may stop asking for samples until the next change.
   bool Resting() const { return PlayedOut() && synth_.AtRest(); }
+  // When, on the program's clock, the last change played has faded out.
+  nanoseconds QuietSince() const { return last_played_.value_or(nanoseconds{}) + kFadeTail; }
   // The device stops asking for a while: the next Fill anchors the stream to
   // the clock afresh rather than catch up on the pause, which would delay
   // the next tone by the pause's length.

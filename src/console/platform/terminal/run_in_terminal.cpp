@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/platform/speaker/quiet_speaker.h"
+#include "console/platform/speaker/speaker.h"
 #include "console/platform/terminal/crash_restore.h"
 #include "console/platform/terminal/signal_watch.h"
 #include "console/platform/terminal/terminal_console.h"
@@ -52,18 +52,20 @@ int RunInTerminal(const Program& program) {
   tcgetattr(STDOUT_FILENO, &shell_modes);
 
   terminal::SignalWatch signals;
-  std::optional<sound::QuietSpeaker> speaker(std::in_place);
+  std::optional<Speaker> speaker(std::in_place);
+  std::string sound_trouble;
   TerminalOptions options;
   options.utf8 = LocaleIsUtf8();
   options.escape_delay = EscapeDelay();
   options.signals = &signals;
-  options.speaker = &speaker->Get();
+  options.speaker = &*speaker;
   // The end in one orderly step: the speaker first, then the terminal, and
   // from then on no key typed there can raise a signal.
   // Restoring on a fatal signal ends there too: from then on the terminal is
   // given back in order, and SIGQUIT stays ignored.
   std::optional<terminal::CrashRestore> crash;
   options.closing = [&] {
+    sound_trouble = speaker->Trouble();
     speaker.reset();
     crash.reset();
     signals.IgnoreKeyboardSignals();
@@ -84,7 +86,7 @@ int RunInTerminal(const Program& program) {
     terminal.reset();
     crash.reset();
   }
-  return ReportEnd(end);
+  return ReportEnd(end, sound_trouble);
 }
 
 }  // namespace platform

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "console/platform/frontend_choice.h"
-#include "console/platform/speaker/quiet_speaker.h"
 #include "console/platform/speaker/speaker.h"
 #include "console/platform/window/png_file.h"
 #include "console/platform/window/window_keys.h"
@@ -327,16 +326,15 @@ int RunInWindow(const Program& program, const WindowOptions& options) {
     std::fprintf(stderr, "%s: %s\n", name, error.what());
     return kFailureExitCode;
   }
-  // After the window, whose event system takes SIGINT and SIGTERM.
-  sound::QuietSpeaker speaker;
-  window->SetSpeaker(&speaker.Get());
+  Speaker speaker;
+  window->SetSpeaker(&speaker);
   ProgramEnd end;
   {
     Console console(*window);
     end = RunProgram(console, program);
   }
   window->SetSpeaker(nullptr);
-  return ReportEnd(end);
+  return ReportEnd(end, speaker.Trouble());
 }
 
 }  // namespace platform

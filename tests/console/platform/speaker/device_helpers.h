@@ -68,38 +68,6 @@ inline void UseDriver(const char* driver) {
   }
 }
 
-// Waits until the device has had no buffer rendered for `still`, as it has
-// no more than a few milliseconds between buffers while awake; gives up after
-// `limit`. True if it fell asleep.
-inline bool FallsAsleep(const Speaker& speaker, std::chrono::milliseconds still = 300ms,
-                        std::chrono::milliseconds limit = 5s) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  std::uint64_t buffers = speaker.BuffersRendered();
-  auto changed = std::chrono::steady_clock::now();
-  while (std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(10ms);
-    const std::uint64_t now = speaker.BuffersRendered();
-    if (now != buffers) {
-      buffers = now;
-      changed = std::chrono::steady_clock::now();
-    } else if (std::chrono::steady_clock::now() - changed >= still) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Waits for the device to have a buffer rendered after `since` buffers, for
-// at most `limit`. True if it did.
-inline bool Renders(const Speaker& speaker, std::uint64_t since, std::chrono::milliseconds limit = 2s) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (speaker.BuffersRendered() == since) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(2ms);
-  }
-  return true;
-}
-
 inline void PlaySomeSounds(Speaker& speaker) {
   for (int i = 500; i >= 10; --i) speaker.Tone(2 * i);
   speaker.Tone(0);

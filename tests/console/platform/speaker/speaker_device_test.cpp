@@ -1,5 +1,5 @@
 // The speaker on SDL's own audio drivers. "dummy" and "disk" stand in for a
-// sound card; the others find none here, as on a machine without one.
+// sound card; a driver that does not exist fails as a machine without one.
 #include "console/platform/speaker/speaker.h"
 
 #include <fcntl.h>
@@ -18,20 +18,22 @@
 
 #include "console/platform/speaker/audio_probe.h"
 #include "console/platform/speaker/device_helpers.h"
+#include "eventually.h"
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
 using namespace sound::device;
+using lexibravo::testing::Eventually;
 
 TEST(SpeakerDeviceTest, PlaysOnASoundlessDriverAndClosesCleanly) {
   UseDriver("dummy");
   CapturedOutput output;
   {
     Speaker speaker;
-    EXPECT_TRUE(speaker.HasDevice());
     PlaySomeSounds(speaker);
+    EXPECT_TRUE(Eventually([&] { return speaker.Counts().opened == 1; }, 2s));
   }
   EXPECT_EQ(output.Text(), "");
 }
@@ -53,7 +55,6 @@ TEST(SpeakerDeviceTest, TheDeviceReceivesTheToneAtItsPitchAndWholeBeforeClosing)
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
   {
     Speaker speaker;
-    ASSERT_TRUE(speaker.HasDevice());
     speaker.Tone(1000);
     std::this_thread::sleep_for(300ms);
     speaker.Tone(0);  // and closed at once: the stop is still to be played
@@ -73,64 +74,60 @@ TEST(SpeakerDeviceTest, TheDeviceReceivesTheToneAtItsPitchAndWholeBeforeClosing)
   EXPECT_LT(sound::probe::Peak(std::span(audio).last(sound::probe::Frames(1))), 0.002);
 }
 
-TEST(SpeakerDeviceTest, NothingIsRenderedWhileSilentAndEachToneWakesTheDevice) {
+// Short rests, so the tests need not wait a second for each closing.
+constexpr Speaker::Timing kBrisk{std::chrono::milliseconds(200), std::chrono::milliseconds(400)};
+
+TEST(SpeakerDeviceTest, TheDeviceIsOpenOnlyWhileThereIsSoundToPlay) {
   UseDriver("dummy");
   CapturedOutput output;
   {
-    Speaker speaker;
-    ASSERT_TRUE(speaker.HasDevice());
+    Speaker speaker(kBrisk);
+    speaker.Tone(0);  // silence alone opens nothing
     std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(speaker.BuffersRendered(), 0u) << "silent since opening";
+    EXPECT_FALSE(speaker.IsOpen());
+    EXPECT_EQ(speaker.Counts().opened, 0);
     for (int hz : {1000, 350}) {
       SCOPED_TRACE(hz);
-      const std::uint64_t before = speaker.BuffersRendered();
+      const int opened = speaker.Counts().opened;
+      const std::uint64_t buffers = speaker.Counts().buffers;
       speaker.Tone(hz);
-      EXPECT_TRUE(Renders(speaker, before)) << "the tone wakes the device";
+      ASSERT_TRUE(Eventually([&] { return speaker.Counts().buffers > buffers; }, 2s)) << "the tone opens it";
+      EXPECT_EQ(speaker.Counts().opened, opened + 1);
       std::this_thread::sleep_for(50ms);
       speaker.Tone(0);
-      EXPECT_TRUE(FallsAsleep(speaker)) << "after the tone and its fade";
+      EXPECT_TRUE(speaker.IsOpen()) << "open through the rest after the tone";
+      EXPECT_TRUE(Eventually([&] { return !speaker.IsOpen(); }, 3s)) << "closed after the rest";
     }
+    EXPECT_EQ(speaker.Counts().failed, 0);
+    EXPECT_EQ(speaker.Trouble(), "");
   }
   EXPECT_EQ(output.Text(), "");
 }
 
-TEST(SpeakerDeviceTest, AToneAfterASilencePlaysWholeFromItsStart) {
-  const std::string path = testing::TempDir() + "speaker_disk_wake_" + std::to_string(getpid()) + ".raw";
-  UseDriver("disk");
-  setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-  const int pitches[] = {1000, 700, 1000};
-  std::vector<double> made_ms;  // how long the program let each tone sound
+TEST(SpeakerDeviceTest, AFailureToOpenIsSilentAndTriedAgainOnlyAfterAPause) {
+  UseDriver("no-such-driver");
+  CapturedOutput output;
   {
-    Speaker speaker;
-    ASSERT_TRUE(speaker.HasDevice());
-    for (int hz : pitches) {
-      ASSERT_TRUE(FallsAsleep(speaker));
-      const auto start = std::chrono::steady_clock::now();
-      speaker.Tone(hz);
-      std::this_thread::sleep_for(120ms);
-      speaker.Tone(0);
-      made_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    ASSERT_TRUE(FallsAsleep(speaker));
+    Speaker speaker(kBrisk);
+    speaker.Tone(440);
+    speaker.Tone(0);
+    ASSERT_TRUE(Eventually([&] { return speaker.Counts().failed == 1; }, 2s));
+    const std::string trouble = speaker.Trouble();
+    EXPECT_EQ(trouble.rfind("no sound: ", 0), 0u) << trouble;
+    // Tones in the pause are dropped without a try; nothing of them plays later.
+    UseDriver("dummy");
+    PlaySomeSounds(speaker);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(speaker.Counts().failed, 1);
+    EXPECT_EQ(speaker.Counts().opened, 0);
+    // After the pause the next tone opens the device.
+    std::this_thread::sleep_for(kBrisk.retry_after);
+    speaker.Tone(440);
+    EXPECT_TRUE(Eventually([&] { return speaker.IsOpen(); }, 2s));
+    speaker.Tone(0);
+    EXPECT_EQ(speaker.Trouble(), trouble) << "the first trouble is the one told";
   }
-  const std::vector<float> audio = TakeDiskAudio(path);
-  const std::vector<sound::probe::Span> tones = sound::probe::Bursts(audio, 0.01, 50);
-  ASSERT_EQ(tones.size(), std::size(pitches));
-  for (std::size_t i = 0; i < tones.size(); ++i) {
-    SCOPED_TRACE(i);
-    // The disk driver's pace is not quite the clock's: the stream follows the
-    // clock by up to kMaxSlewPerBuffer a buffer, which stretches or shrinks
-    // a tone by as much.
-    const double buffer_ms = 1000.0 * sound::kDeviceBufferFrames / sound::kSampleRate;
-    const double slew_ms = (made_ms[i] / buffer_ms + 1) * (sound::kMaxSlewPerBuffer / 1.0ms);
-    const double heard_ms = tones[i].to_ms - tones[i].from_ms;
-    EXPECT_GE(heard_ms, made_ms[i] - slew_ms);
-    EXPECT_LE(heard_ms, made_ms[i] + sound::kFadeMs + slew_ms + 1.0);
-    const auto pitch = sound::probe::PitchHz(
-        sound::probe::Slice(audio, tones[i].from_ms + 10, tones[i].to_ms - 10), 0.02);
-    ASSERT_TRUE(pitch.has_value());
-    EXPECT_NEAR(*pitch, pitches[i], pitches[i] * 0.01);
-  }
+  EXPECT_EQ(output.Text(), "") << "the speaker prints nothing itself";
 }
 
 }  // namespace

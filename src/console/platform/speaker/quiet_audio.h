@@ -1,15 +1,16 @@
-// The speaker as a front-end opens it when the process's stderr and signals
-// are the front-end's: the audio libraries' start-up and shut-down must not
-// touch them. ALSA reports a missing sound card on stderr itself (over a
+// Guards around every call that starts or stops the audio libraries: the
+// process's stderr and signals are the front-end's, and those libraries must
+// not touch them. ALSA reports a missing sound card on stderr itself (over a
 // terminal game's screen), and the signals SIGINT, SIGTERM and SIGHUP mean
 // "break" to the front-end.
+//
+// Stderr is the process's: while a guard lives, whatever any thread writes
+// there is lost. Guards are held for the few milliseconds of starting or
+// stopping the libraries only.
 #pragma once
 
 #include <csignal>
 #include <iterator>
-#include <optional>
-
-#include "console/platform/speaker/speaker.h"
 
 namespace platform::sound {
 
@@ -36,20 +37,6 @@ class KeptSignalHandlers {
  private:
   static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
   struct sigaction saved_[std::size(kSignals)] = {};
-};
-
-// A Speaker opened and closed under both guards.
-class QuietSpeaker {
- public:
-  QuietSpeaker();
-  ~QuietSpeaker();
-  QuietSpeaker(const QuietSpeaker&) = delete;
-  QuietSpeaker& operator=(const QuietSpeaker&) = delete;
-
-  Speaker& Get() { return *speaker_; }
-
- private:
-  std::optional<Speaker> speaker_;
 };
 
 }  // namespace platform::sound

@@ -1,4 +1,4 @@
-#include "console/platform/speaker/quiet_speaker.h"
+#include "console/platform/speaker/quiet_audio.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,18 +29,6 @@ KeptSignalHandlers::KeptSignalHandlers() {
 
 KeptSignalHandlers::~KeptSignalHandlers() {
   for (std::size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &saved_[i], nullptr);
-}
-
-QuietSpeaker::QuietSpeaker() {
-  const KeptSignalHandlers signals;
-  const QuietStderr quiet;
-  speaker_.emplace();
-}
-
-QuietSpeaker::~QuietSpeaker() {
-  const KeptSignalHandlers signals;
-  const QuietStderr quiet;
-  speaker_.reset();
 }
 
 }  // namespace platform::sound
