@@ -61,7 +61,7 @@ echo "terminal console benchmark: ${seconds} s per run, TERM=$term, $(nproc) cor
 
 run wait poll "$seconds"
 echo "waiting in a polling loop:   $(report wait '[0-9.]*% of one core') ($(report wait '[0-9]* passes/s');" \
-  "$(report wait 'whole process [0-9.]*%'), with the audio library's threads)"
+  "$(report wait 'whole process [0-9.]*%'), every thread)"
 
 read -r first_ms first_bytes < <(first_screen wait)
 echo "start to first full screen:  ${first_ms} ms (${first_bytes} bytes)"
