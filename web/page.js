@@ -207,6 +207,9 @@
   }
 
   againButton.addEventListener('click', () => {
+    // A second activation before the new run has started (two clicks in one
+    // task) would start a second run on the same program memory.
+    if (page.state !== 'ended') return;
     startSound();
     run();
   });
