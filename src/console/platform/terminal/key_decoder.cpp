@@ -11,6 +11,10 @@ namespace platform::terminal {
 namespace {
 
 constexpr std::uint8_t kEscape = 0x1B;
+constexpr std::uint8_t kBell = 0x07;
+constexpr std::uint8_t kCancel = 0x18;      // CAN and SUB abandon a control string
+constexpr std::uint8_t kSubstitute = 0x1A;
+constexpr int kMouseReportBytes = 3;        // button, column, row after ESC [ M
 constexpr std::uint8_t kDelete = 0x7F;
 constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kCtrlAtScan = 3;  // Ctrl-@ (Ctrl-Space) reads as 0, 3 on the PC
@@ -22,6 +26,8 @@ constexpr int kModCtrl = 4;
 bool IsParameter(std::uint8_t b) { return b >= 0x30 && b <= 0x3F; }
 bool IsIntermediate(std::uint8_t b) { return b >= 0x20 && b <= 0x2F; }
 bool IsFinal(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+// DCS, OSC, SOS, PM and APC: strings a terminal sends as replies.
+bool StartsControlString(std::uint8_t b) { return b == 'P' || b == ']' || b == 'X' || b == '^' || b == '_'; }
 
 // "1;5" -> {1, 5}; an empty field is 0.
 std::vector<int> Numbers(std::string_view text) {
@@ -52,7 +58,11 @@ std::optional<KeyEvent> KeyDecoder::NextKey() {
 void KeyDecoder::Feed(std::string_view bytes, Clock::time_point now) {
   for (char c : bytes) {
     const auto byte = static_cast<std::uint8_t>(c);
-    if (sequence_.empty()) {
+    if (mouse_bytes_left_ > 0) {
+      --mouse_bytes_left_;
+    } else if (in_string_) {
+      ControlString(byte, now);
+    } else if (sequence_.empty()) {
       Ground(byte, now);
     } else {
       Sequence(byte, now);
@@ -61,7 +71,9 @@ void KeyDecoder::Feed(std::string_view bytes, Clock::time_point now) {
 }
 
 void KeyDecoder::Ground(std::uint8_t byte, Clock::time_point now) {
-  if (byte >= 0x80 || continuation_bytes_ > 0) {
+  // In some locales (GB18030) the bytes inside a character include ASCII:
+  // they belong to the character, not to keys of their own.
+  if (byte >= 0x80 || continuation_bytes_ > 0 || (!utf8_ && !std::mbsinit(&mb_state_))) {
     Multibyte(byte);
     return;
   }
@@ -87,10 +99,8 @@ void KeyDecoder::Ground(std::uint8_t byte, Clock::time_point now) {
 void KeyDecoder::Sequence(std::uint8_t byte, Clock::time_point now) {
   if (sequence_.size() >= kLongestSequence) {
     // Too long to mean a key: the rest of it goes unread, up to its end.
-    overlong_ = true;
     if (IsParameter(byte) || IsIntermediate(byte)) return;
     sequence_.clear();
-    overlong_ = false;
     if (!IsFinal(byte)) Ground(byte, now);
     return;
   }
@@ -100,6 +110,14 @@ void KeyDecoder::Sequence(std::uint8_t byte, Clock::time_point now) {
 
   if (n == 2) {
     if (introducer == '[' || introducer == 'O') return;
+    if (StartsControlString(introducer)) {
+      // Alt with P or X too, should the terminal fall silent after it.
+      in_string_ = true;
+      string_length_ = 0;
+      string_escape_ = false;
+      escape_at_ = now;
+      return;
+    }
     sequence_.clear();
     if (introducer == kEscape) {  // Escape twice: the first stands alone
       Push(KeyEvent::Char(kEscape));
@@ -136,9 +154,34 @@ void KeyDecoder::Sequence(std::uint8_t byte, Clock::time_point now) {
   sequence_.clear();
 }
 
+void KeyDecoder::ControlString(std::uint8_t byte, Clock::time_point now) {
+  escape_at_ = now;  // a string still arriving is no lone Escape
+  if (string_escape_) {
+    string_escape_ = false;
+    in_string_ = false;
+    sequence_.clear();
+    if (byte == '\\') return;  // ESC \ ends it
+    // Any other Escape abandons the string and starts a sequence of its own.
+    Ground(kEscape, now);
+    Sequence(byte, now);
+    return;
+  }
+  ++string_length_;
+  if (byte == kEscape) {
+    string_escape_ = true;
+  } else if (byte == kBell || byte == kCancel || byte == kSubstitute) {
+    in_string_ = false;
+    sequence_.clear();
+  }
+}
+
 void KeyDecoder::FinishCsi() {
   const std::string_view body = std::string_view(sequence_).substr(2, sequence_.size() - 3);
   const char final = sequence_.back();
+  if (final == 'M' && body.empty()) {  // an X10 mouse report: three raw bytes follow
+    mouse_bytes_left_ = kMouseReportBytes;
+    return;
+  }
   if (final == 'u' && !body.empty() && body[0] == '?') {
     key_reports_answered_ = true;  // the answer to the keyboard protocol's query
     return;
@@ -158,8 +201,10 @@ void KeyDecoder::FinishCsi() {
     }
   } else if (final == 'u') {
     ReportedKey(numbers[0], modifiers);
-  } else if (auto key = CsiLetterKey(final)) {
-    Push(*key);  // Shift, Ctrl and Alt with these keys read as the keys themselves
+  } else if (numbers[0] <= 1) {
+    // A letter key comes as CSI letter or CSI 1 ; modifiers letter; a first
+    // number above 1 is a report (the cursor's position), no key.
+    if (auto key = CsiLetterKey(final)) Push(*key);  // Shift, Ctrl and Alt read as the keys themselves
   }
 }
 
@@ -201,7 +246,14 @@ void KeyDecoder::ReportedKey(int code, int modifiers) {
 
 void KeyDecoder::Settle(Clock::time_point now) {
   if (sequence_.empty() || now - escape_at_ < escape_delay_) return;
-  if (sequence_.size() == 1) {
+  if (in_string_) {
+    // Nothing came after ESC P or ESC X: Alt with the letter. A string cut
+    // short names no key.
+    if (string_length_ == 0) {
+      if (auto alt = AltKey(sequence_[1])) Push(*alt);
+    }
+    in_string_ = false;
+  } else if (sequence_.size() == 1) {
     Push(KeyEvent::Char(kEscape));
   } else if (sequence_ == "\x1bO") {
     if (auto alt = AltKey('O')) Push(*alt);

@@ -1,7 +1,9 @@
 // Turns the bytes a terminal sends into PC keystrokes: characters in code page
 // 437, control characters, extended keys by scan code and the break chord. A
 // lone Escape is told from the start of a sequence by the time that passes
-// before the next byte.
+// before the next byte. What a terminal sends on its own or on another
+// program's request (reports, control strings, mouse reports) is no key and
+// is dropped whole.
 #pragma once
 
 #include <chrono>
@@ -50,6 +52,7 @@ class KeyDecoder {
  private:
   void Ground(std::uint8_t byte, Clock::time_point now);
   void Sequence(std::uint8_t byte, Clock::time_point now);
+  void ControlString(std::uint8_t byte, Clock::time_point now);
   void FinishCsi();
   void FinishSs3();
   void ReportedKey(int code, int modifiers);  // ESC [ code ; modifiers u
@@ -63,7 +66,12 @@ class KeyDecoder {
   bool break_seen_ = false;
   bool key_reports_answered_ = false;
   std::string sequence_;  // an escape sequence so far, from its ESC
-  bool overlong_ = false;  // the sequence outgrew the limit: skip to its end
+  // A control string (ESC P, ], X, ^ or _ up to BEL or ESC \\), read but not
+  // kept: its length, and whether its last byte was an Escape.
+  bool in_string_ = false;
+  std::size_t string_length_ = 0;
+  bool string_escape_ = false;
+  int mouse_bytes_left_ = 0;  // of an X10 mouse report, after ESC [ M
   Clock::time_point escape_at_{};
   char32_t code_point_ = 0;  // UTF-8 in progress
   int continuation_bytes_ = 0;

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <clocale>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,16 @@ const Case kCases[] = {
     {"the keyboard protocol's answer is no key", "a\x1b[?1ub", {Ch('a'), Ch('b')}},
     {"an over-long sequence is dropped whole", "\x1b[" + std::string(200, '1') + ";5Ax", {Ch('x')}},
     {"an over-long sequence cut by a control", "\x1b[" + std::string(100, ';') + "\r", {Ch(13)}},
+    // What terminals send on their own or on another program's request.
+    {"OSC reply ended by BEL", "\x1b]11;rgb:0000/0000/0000\x07" "a", {Ch('a')}},
+    {"OSC reply ended by ESC backslash", "\x1b]10;rgb:ffff/ffff/ffff\x1b\\" "b", {Ch('b')}},
+    {"DECRQSS cursor style reply", "\x1bP1$r2 q\x1b\\", {}},
+    {"XTGETTCAP reply", "\x1bP1+r636f6c6f7273=323536\x1b\\", {}},
+    {"APC reply", "\x1b_Gi=1;OK\x1b\\" "c", {Ch('c')}},
+    {"a long control string, dropped whole", "\x1bP" + std::string(5000, 'q') + "\x1b\\" "d", {Ch('d')}},
+    {"an Escape cuts a control string short", "\x1b]0;title\x1b[A", {Ext(72)}},
+    {"X10 mouse report", "\x1b[M w!" "e", {Ch('e')}},
+    {"cursor position report", "\x1b[12;40R" "f", {Ch('f')}},
 };
 
 class KeyDecoderCases : public ::testing::TestWithParam<Case> {};
@@ -143,6 +154,19 @@ TEST_F(KeyDecoderTiming, EscapeSettledBeforeTheNextKeyStandsAlone) {
   EXPECT_EQ(Drain(decoder_), (std::vector<KeyEvent>{Ch(27), Ch('['), Ch('A')}));
 }
 
+TEST_F(KeyDecoderTiming, AltWithPOrXIsAKeyOnceNothingFollows) {
+  decoder_.Feed("\x1bP", t0_);
+  decoder_.Settle(t0_ + 25ms);
+  decoder_.Feed("\x1bX", t0_ + 50ms);
+  decoder_.Settle(t0_ + 75ms);
+  decoder_.Feed("q", t0_ + 100ms);  // and the keys after them are keys again
+  EXPECT_EQ(Drain(decoder_), (std::vector<KeyEvent>{Ext(25), Ext(45), Ch('q')}));
+  decoder_.Feed("\x1bP1$r", t0_);  // a reply cut off: nothing of it, then keys
+  decoder_.Settle(t0_ + 25ms);
+  decoder_.Feed("y", t0_ + 30ms);
+  EXPECT_EQ(Drain(decoder_), std::vector<KeyEvent>{Ch('y')});
+}
+
 TEST_F(KeyDecoderTiming, UnfinishedSequencesSettle) {
   decoder_.Feed("\x1bO", t0_);
   decoder_.Settle(t0_ + 25ms);
@@ -161,6 +185,27 @@ TEST(KeyDecoderLocale, NonUtf8PathDecodesWithTheLocale) {
   decoder.Feed("\xa9x\xe2\x82\xac", {});
   EXPECT_EQ(Drain(decoder), (std::vector<KeyEvent>{Ch(130), Ch('x')}));
   std::setlocale(LC_CTYPE, saved.c_str());
+}
+
+// A locale whose multibyte characters hold ASCII bytes inside them, built
+// for the test (glibc finds it through LOCPATH).
+TEST(KeyDecoderLocale, Gb18030CharactersAreReadWhole) {
+  const std::string folder = ::testing::TempDir() + "lexi-locales";
+  if (std::system(("test -d " + folder + "/C.GB18030 || { mkdir -p " + folder + " && localedef -i C -f GB18030 " +
+                   folder + "/C.GB18030; } >/dev/null 2>&1")
+                      .c_str()) != 0) {
+    GTEST_SKIP() << "localedef cannot build a GB18030 locale here";
+  }
+  const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+  setenv("LOCPATH", folder.c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.GB18030"), nullptr);
+  KeyDecoder decoder(25ms, false);
+  // Two characters with no PC glyph whose second bytes read 'Q' and 'Y', a
+  // two-byte e acute, a four-byte sharp s with digits inside, then a key.
+  decoder.Feed("\x81Q\x81Y\xa8\xa6\x81\x30\x89\x38" "a", {});
+  EXPECT_EQ(Drain(decoder), (std::vector<KeyEvent>{Ch(130), Ch(225), Ch('a')}));
+  std::setlocale(LC_CTYPE, saved.c_str());
+  unsetenv("LOCPATH");
 }
 
 }  // namespace
