@@ -72,9 +72,18 @@ std::string RepeatedString(const std::string& text, int times) {
   return out;
 }
 
+// Terminfo's word that the terminal shows any colour: ncurses' RGB (a flag,
+// or a number or string of bits per colour), or tmux's Tc.
+bool TerminfoSaysDirectColor() {
+  const char* rgb = tigetstr("RGB");
+  return tigetflag("RGB") > 0 || tigetnum("RGB") > 0 || (rgb != nullptr && rgb != reinterpret_cast<const char*>(-1)) ||
+         tigetflag("Tc") > 0;
+}
+
 }  // namespace
 
-CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool utf8) : out_(out) {
+CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, const char* colorterm, bool utf8)
+    : out_(out) {
   // A terminal tells its size, whatever LINES and COLUMNS say; only a file
   // (in tests) takes it from them.
   const bool terminal = isatty(fileno(out));
@@ -101,7 +110,9 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool
   scrollok(stdscr, FALSE);
   if (has_colors() && start_color() == OK) {
     use_default_colors();  // around the screen and its ring the terminal keeps its own colours
-    depth_ = DepthForColorCount(COLORS);
+    if (colorterm == nullptr) colorterm = std::getenv("COLORTERM");
+    const bool direct = SaysDirectColor(colorterm != nullptr ? colorterm : "") || TerminfoSaysDirectColor();
+    depth_ = direct ? ColorDepth::kDirect : DepthForColorCount(COLORS);
   }
 
   caps_.setaf = Capability("setaf");
@@ -166,17 +177,22 @@ void CursesScreen::Resize(int rows, int columns) {
 
 void CursesScreen::Paint(const TextScreen& screen) {
   set_term(screen_);
+  const bool everything = !shown_valid_;
   if (!layout_.fits) {
     PaintTooSmall();
   } else {
-    const bool everything = !shown_valid_;
     if (everything) werase(stdscr);
     PaintCells(screen, everything);
     PaintRing(screen.Mode() == kColorMode ? screen.Border() : 0);
     PaintCursor(screen);
   }
-  wnoutrefresh(stdscr);
-  doupdate();
+  if (depth_ == ColorDepth::kDirect) {
+    UpdateDirect(!layout_.fits || everything, layout_.top + screen.AbsoluteCursorRow() - 1,
+                 layout_.left + screen.AbsoluteCursorColumn() - 1);
+  } else {
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
   // Curses knows nothing of the cursor's shape: it follows the update.
   if (!pending_cursor_style_.empty()) {
     std::fputs(pending_cursor_style_.c_str(), out_);
@@ -261,6 +277,10 @@ void CursesScreen::PaintTooSmall() {
 }
 
 void CursesScreen::PutCell(int row, int column, const CellLook& look) {
+  if (depth_ == ColorDepth::kDirect) {
+    PutDirectCell(row, column, look);
+    return;
+  }
   attr_t attributes = A_NORMAL;
   short pair = 0;
   if (depth_ == ColorDepth::kNone) {
@@ -280,6 +300,51 @@ void CursesScreen::PutCell(int row, int column, const CellLook& look) {
   setcchar(&cell, text, attributes, pair, nullptr);
   // The terminal's bottom-right cell cannot move the cursor on; it is drawn all the same.
   mvwadd_wch(stdscr, row, column, &cell);
+}
+
+// Curses' colours are numbers in the terminal's palette: a cell in RGB
+// colours is written here, to go out after curses' update.
+void CursesScreen::PutDirectCell(int row, int column, const CellLook& look) {
+  if (row != direct_.row || column != direct_.column) direct_.text += WithTwoNumbers(caps_.move, row, column);
+  CellLook attributes = look;
+  attributes.glyph = ' ';  // only the attributes decide a new SGR
+  if (!direct_.look_sent || attributes != direct_.look) direct_.text += Sgr(attributes);
+  AppendUtf8(direct_.text, static_cast<char32_t>(glyphs_[look.glyph]));
+  direct_.look = attributes;
+  direct_.look_sent = true;
+  direct_.row = row;
+  direct_.column = column + 1;
+}
+
+// With RGB cells curses draws only the clear and the too-small message, and
+// only with the cursor where it believes it is, the top-left corner: moving
+// the cursor itself it might print again what it believes is on the screen,
+// blanks where the RGB cells are.
+void CursesScreen::UpdateDirect(bool curses_draws, int cursor_row, int cursor_column) {
+  if (curses_draws) {
+    HandCursorToCurses();
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+  if (!layout_.fits) return;
+  std::string& text = direct_.text;
+  if (direct_.look_sent) text += caps_.sgr0;
+  if (!text.empty() || direct_cursor_ != std::make_pair(cursor_row, cursor_column)) {
+    text += WithTwoNumbers(caps_.move, cursor_row, cursor_column);
+  }
+  std::fwrite(text.data(), 1, text.size(), out_);
+  std::fflush(out_);
+  direct_ = DirectCells{};
+  direct_cursor_ = {cursor_row, cursor_column};
+}
+
+void CursesScreen::HandCursorToCurses() {
+  if (direct_cursor_ != std::make_pair(0, 0)) {
+    std::fputs(WithTwoNumbers(caps_.move, 0, 0).c_str(), out_);
+    std::fflush(out_);
+    direct_cursor_ = {0, 0};
+  }
+  wmove(stdscr, 0, 0);
 }
 
 short CursesScreen::PairFor(short foreground, short background) {
@@ -302,6 +367,8 @@ std::string CursesScreen::Sgr(const CellLook& look) const {
     if (look.foreground == 15) sgr += caps_.bold;
     if (look.background != 0) sgr += caps_.reverse;
     if (look.foreground == 0 && look.background == 0) sgr += caps_.invisible;
+  } else if (depth_ == ColorDepth::kDirect) {
+    sgr += DirectColorSgr(look.foreground, look.background);
   } else {
     const TerminalColor fg = ForegroundColor(look.foreground, depth_);
     if (fg.bold) sgr += caps_.bold;
@@ -360,6 +427,7 @@ std::string CursesScreen::EmergencyRestore() const {
 void CursesScreen::Close(const TextScreen& last) {
   if (closed_) return;
   set_term(screen_);
+  if (depth_ == ColorDepth::kDirect) HandCursorToCurses();  // endwin takes it on to the bottom row
   curs_set(1);
   doupdate();
   if (key_reports_) std::fputs(kReportKeysPop, out_);

@@ -27,9 +27,11 @@ struct TerminalError : std::runtime_error {
 
 class CursesScreen {
  public:
-  // term: the terminal type, or nullptr for $TERM. utf8: the terminal takes
-  // UTF-8 (else ASCII stand-ins are drawn). Throws TerminalError.
-  CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool utf8);
+  // term: the terminal type, or nullptr for $TERM. colorterm: what the
+  // terminal says of its colours ("truecolor": any), or nullptr for
+  // $COLORTERM. utf8: the terminal takes UTF-8 (else ASCII stand-ins are
+  // drawn). Throws TerminalError.
+  CursesScreen(std::FILE* out, std::FILE* in, const char* term, const char* colorterm, bool utf8);
   ~CursesScreen();  // leaves curses, if Close did not
   CursesScreen(const CursesScreen&) = delete;
   CursesScreen& operator=(const CursesScreen&) = delete;
@@ -73,6 +75,9 @@ class CursesScreen {
   void PaintCursor(const TextScreen& screen);
   void PaintTooSmall();
   void PutCell(int row, int column, const CellLook& look);
+  void PutDirectCell(int row, int column, const CellLook& look);
+  void UpdateDirect(bool curses_draws, int cursor_row, int cursor_column);
+  void HandCursorToCurses();  // the cursor where curses left it
   CellLook Shown(const CellLook& look) const;  // what a terminal without colours can show of it
   CellLook Look(const Cell& cell, int mode) const;
   short PairFor(short foreground, short background);
@@ -92,6 +97,15 @@ class CursesScreen {
   int ring_shown_ = -1;       // the colour of the ring on the terminal, -1 for none
   int cursor_style_shown_ = -1;
   std::string pending_cursor_style_;
+  // Cells in RGB colours, waiting for curses' update to go out.
+  struct DirectCells {
+    std::string text;
+    int row = -1, column = -1;  // where the terminal's cursor is after text
+    CellLook look;              // the attributes text leaves set
+    bool look_sent = false;
+  };
+  DirectCells direct_;
+  std::pair<int, int> direct_cursor_{0, 0};  // the terminal's cursor between updates
   std::map<std::pair<short, short>, short> pairs_;
   short next_pair_ = 1;
 };

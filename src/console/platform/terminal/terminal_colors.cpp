@@ -36,6 +36,15 @@ ColorDepth DepthForColorCount(int colors) {
   return ColorDepth::kNone;
 }
 
+bool SaysDirectColor(std::string_view colorterm) { return colorterm == "truecolor" || colorterm == "24bit"; }
+
+std::string DirectColorSgr(int foreground, int background) {
+  const Rgb fg = kVgaPalette[static_cast<std::size_t>(foreground & 15)];
+  const Rgb bg = kVgaPalette[static_cast<std::size_t>(background & 15)];
+  return "\x1b[38;2;" + std::to_string(fg.r) + ";" + std::to_string(fg.g) + ";" + std::to_string(fg.b) + ";48;2;" +
+         std::to_string(bg.r) + ";" + std::to_string(bg.g) + ";" + std::to_string(bg.b) + "m";
+}
+
 short NearestXterm256(Rgb rgb) {
   const int r = NearestLevel(rgb.r), g = NearestLevel(rgb.g), b = NearestLevel(rgb.b);
   int best = kCubeStart + 36 * r + 6 * g + b;
@@ -60,6 +69,7 @@ TerminalColor ForegroundColor(int vga, ColorDepth depth) {
       return {static_cast<short>(kAnsiOfVga[vga & 7] + (vga & 8)), false};
     case ColorDepth::k8:
       return {kAnsiOfVga[vga & 7], (vga & 8) != 0};
+    case ColorDepth::kDirect:
     case ColorDepth::kNone:
       break;
   }

@@ -25,7 +25,7 @@ int Descriptor(std::FILE* file) { return file != nullptr ? fileno(file) : -1; }
 
 TerminalConsole::TerminalConsole(const TerminalOptions& options)
     : options_(options),
-      display_(options.out, options.in, options.term, options.utf8),
+      display_(options.out, options.in, options.term, options.colorterm, options.utf8),
       input_(Descriptor(options.in), options.signals != nullptr ? options.signals->WakeFd() : -1,
              options.escape_delay, options.utf8) {
   if (options.fixed_size) display_.Resize(options.fixed_size->first, options.fixed_size->second);

@@ -37,6 +37,7 @@ struct TerminalOptions {
   std::FILE* out = stdout;
   std::FILE* in = stdin;
   const char* term = nullptr;  // terminal type; nullptr: $TERM
+  const char* colorterm = nullptr;  // what the terminal says of its colours; nullptr: $COLORTERM
   // A terminal that cannot report its size (a file, in tests): rows, columns.
   std::optional<std::pair<int, int>> fixed_size;
   bool utf8 = true;

@@ -18,6 +18,7 @@ struct FakeTerminalSetup {
   const char* term = "xterm-256color";
   int rows = 25, columns = 80;
   bool utf8 = true;
+  const char* colorterm = "";  // COLORTERM, whatever the tests' own terminal says
 };
 
 class Emulator {

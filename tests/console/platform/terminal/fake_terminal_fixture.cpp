@@ -77,6 +77,7 @@ FakeTerminal::FakeTerminal(const FakeTerminalSetup& setup)
   options.out = out_;
   options.in = in_;
   options.term = setup.term;
+  options.colorterm = setup.colorterm;
   options.fixed_size = std::make_pair(setup.rows, setup.columns);
   options.utf8 = setup.utf8;
   // A file has no size to ask for: curses takes it from the environment.

@@ -37,6 +37,9 @@ class TmuxEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+    // The 256-colour choice, whatever terminal runs the tests; tmux passes
+    // the variable on to the program.
+    unsetenv("COLORTERM");
   }
 
   // After the program: its exit code, and a terminal back in line mode with echo.
@@ -78,6 +81,49 @@ TEST_F(TmuxEndToEnd, BlackAndWhiteModeShowsOnlyGreysAndUnderline) {
   EXPECT_NE(grid.find("38;5;231m"), std::string::npos) << grid;  // bright: white
   EXPECT_NE(grid.find("\x1b[4m"), std::string::npos) << grid;    // blue reads as underline
 }
+
+// A terminal that says it shows any colour gets the VGA's own values, in
+// colour and in the black-and-white display's greys; no palette entries.
+struct DirectCard {
+  const char* name;
+  const char* card_arguments;
+  std::vector<std::string> shown;  // SGR sequences in the pane
+};
+
+void PrintTo(const DirectCard& c, std::ostream* out) { *out << c.name; }
+
+class TmuxDirectColour : public TmuxEndToEnd, public ::testing::WithParamInterface<DirectCard> {
+ protected:
+  void SetUp() override {
+    TmuxEndToEnd::SetUp();
+    setenv("COLORTERM", "truecolor", 1);
+  }
+  void TearDown() override { unsetenv("COLORTERM"); }
+};
+
+TEST_P(TmuxDirectColour, PaneHoldsTheVgaValues) {
+  TmuxSession tmux(GetParam().card_arguments, 84, 27);
+  const std::string pane = Joined(tmux.WaitFor("END OF CARD", true));
+  for (const std::string& sgr : GetParam().shown) EXPECT_NE(pane.find(sgr + "m"), std::string::npos) << sgr << "\n" << pane;
+  EXPECT_EQ(pane.find("38;5;"), std::string::npos) << pane;
+  EXPECT_EQ(pane.find("48;5;"), std::string::npos) << pane;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, TmuxDirectColour,
+    ::testing::Values(DirectCard{"Colour",
+                                 "",
+                                 {"38;2;170;85;0",      // brown
+                                  "38;2;85;85;255",     // light blue
+                                  "48;2;0;0;170",       // blue
+                                  "48;2;0;0;0",         // black
+                                  "48;2;170;0;170"}},   // the ring: magenta
+                      DirectCard{"Monochrome",
+                                 "mono",
+                                 {"38;2;170;170;170",   // normal: grey
+                                  "38;2;255;255;255",   // bright: white
+                                  "48;2;0;0;0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TmuxEndToEnd, KeysReadAsThePcDeliversThemAndQEndsWithExitZero) {
   TmuxSession tmux("", 80, 25);

@@ -18,6 +18,7 @@ struct ReplaySetup {
   const char* name;
   FakeTerminalSetup terminal;
   int mode;
+  ColorDepth depth;  // what the terminal shows
 };
 
 void PrintTo(const ReplaySetup& setup, std::ostream* out) { *out << setup.name; }
@@ -25,6 +26,17 @@ void PrintTo(const ReplaySetup& setup, std::ostream* out) { *out << setup.name; 
 bool SameColor(const VTermColor& got, TerminalColor want) {
   return VTERM_COLOR_IS_INDEXED(&got) && !VTERM_COLOR_IS_DEFAULT_FG(&got) && !VTERM_COLOR_IS_DEFAULT_BG(&got) &&
          got.indexed.idx == want.number;
+}
+
+// VGA colour `vga` as a terminal of that depth shows it: its own red, green
+// and blue, or the palette entry that stands for it.
+bool ShowsColor(const VTermColor& got, int vga, bool foreground, ColorDepth depth) {
+  if (depth == ColorDepth::kDirect) {
+    const Rgb want = kVgaPalette[static_cast<std::size_t>(vga & 15)];
+    return VTERM_COLOR_IS_RGB(&got) && !VTERM_COLOR_IS_DEFAULT_FG(&got) && !VTERM_COLOR_IS_DEFAULT_BG(&got) &&
+           got.rgb.red == want.r && got.rgb.green == want.g && got.rgb.blue == want.b;
+  }
+  return SameColor(got, foreground ? ForegroundColor(vga, depth) : BackgroundColor(vga, depth));
 }
 
 char32_t ShownGlyph(std::uint8_t glyph, bool utf8) {
@@ -37,7 +49,7 @@ std::string Describe(const VTermScreenCell& cell) {
   auto colour = [&](const VTermColor& c) {
     if (VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c)) return std::string("default");
     if (VTERM_COLOR_IS_INDEXED(&c)) return std::to_string(c.indexed.idx);
-    return std::string("rgb");
+    return "rgb(" + std::to_string(c.rgb.red) + "," + std::to_string(c.rgb.green) + "," + std::to_string(c.rgb.blue) + ")";
   };
   out << " fg " << colour(cell.fg) << " bg " << colour(cell.bg) << (cell.attrs.bold ? " bold" : "")
       << (cell.attrs.blink ? " blink" : "") << (cell.attrs.underline ? " underline" : "");
@@ -59,9 +71,9 @@ std::string Differences(FakeTerminal& terminal, ColorDepth depth, bool utf8) {
       const char32_t want_glyph = ShownGlyph(look.glyph, utf8);
       const bool blank = want_glyph == U' ';
       const TerminalColor fg = ForegroundColor(look.foreground, depth);
-      const bool ok = emulator.GlyphAt(y, x) == want_glyph && SameColor(cell.bg, BackgroundColor(look.background, depth)) &&
+      const bool ok = emulator.GlyphAt(y, x) == want_glyph && ShowsColor(cell.bg, look.background, false, depth) &&
                       (cell.attrs.underline != 0) == look.underline &&
-                      (blank || (SameColor(cell.fg, fg) && (cell.attrs.bold != 0) == fg.bold &&
+                      (blank || (ShowsColor(cell.fg, look.foreground, true, depth) && (cell.attrs.bold != 0) == fg.bold &&
                                  (cell.attrs.blink != 0) == look.blink));
       if (!ok) {
         ++found;
@@ -77,7 +89,7 @@ std::string Differences(FakeTerminal& terminal, ColorDepth depth, bool utf8) {
     const int top = layout.top - layout.ring_rows, bottom = layout.top + kRows;
     for (int x = layout.left - layout.ring_columns; x < layout.left + kColumns + layout.ring_columns; ++x) {
       for (int y : {top, bottom}) {
-        if (!SameColor(emulator.CellAt(y, x).bg, BackgroundColor(border, depth))) {
+        if (!ShowsColor(emulator.CellAt(y, x).bg, border, false, depth)) {
           out << "ring at terminal (" << x << ", " << y << ") shows " << Describe(emulator.CellAt(y, x)) << "\n";
           return out.str();
         }
@@ -172,6 +184,7 @@ class VtermReplay : public ::testing::TestWithParam<ReplaySetup> {
 
 TEST_P(VtermReplay, FullPaintThenRandomChangesMatchCellForCell) {
   const ReplaySetup& setup = GetParam();
+  ASSERT_EQ(Depth(), setup.depth);
   Console& c = terminal_.TheConsole();
   if (setup.mode == kBlackWhiteMode) c.SetVideoMode(kBlackWhiteMode);
   PaintBusyScreen(c);
@@ -205,8 +218,8 @@ TEST_P(VtermReplay, LastScreenPrintedForTheMainScreenMatches) {
       const CellLook look = LookOf(screen.At(column, row), screen.Mode());
       const VTermScreenCell cell = main_screen.CellAt(row - 1, column - 1);
       ASSERT_EQ(main_screen.GlyphAt(row - 1, column - 1), ShownGlyph(look.glyph, setup.terminal.utf8)) << column << ", " << row;
-      ASSERT_TRUE(SameColor(cell.bg, BackgroundColor(look.background, depth))) << column << ", " << row << " " << Describe(cell);
-      ASSERT_TRUE(SameColor(cell.fg, ForegroundColor(look.foreground, depth))) << column << ", " << row << " " << Describe(cell);
+      ASSERT_TRUE(ShowsColor(cell.bg, look.background, false, depth)) << column << ", " << row << " " << Describe(cell);
+      ASSERT_TRUE(ShowsColor(cell.fg, look.foreground, true, depth)) << column << ", " << row << " " << Describe(cell);
       ASSERT_EQ(cell.attrs.blink != 0, look.blink) << column << ", " << row;
       ASSERT_EQ(cell.attrs.underline != 0, look.underline) << column << ", " << row;
     }
@@ -217,13 +230,17 @@ TEST_P(VtermReplay, LastScreenPrintedForTheMainScreenMatches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Terminal, VtermReplay,
-    ::testing::Values(ReplaySetup{"Xterm256", {"xterm-256color", 25, 80, true}, kColorMode},
-                      ReplaySetup{"Tmux256", {"tmux-256color", 25, 80, true}, kColorMode},
-                      ReplaySetup{"Monochrome", {"xterm-256color", 25, 80, true}, kBlackWhiteMode},
-                      ReplaySetup{"CentredWithRing", {"xterm-256color", 31, 100, true}, kColorMode},
-                      ReplaySetup{"Sixteen", {"rxvt-unicode", 25, 80, true}, kColorMode},
-                      ReplaySetup{"Eight", {"xterm", 27, 84, true}, kColorMode},
-                      ReplaySetup{"AsciiLocale", {"xterm-256color", 25, 80, false}, kColorMode}),
+    ::testing::Values(ReplaySetup{"Xterm256", {"xterm-256color", 25, 80, true}, kColorMode, ColorDepth::k256},
+                      ReplaySetup{"Tmux256", {"tmux-256color", 25, 80, true}, kColorMode, ColorDepth::k256},
+                      ReplaySetup{"Monochrome", {"xterm-256color", 25, 80, true}, kBlackWhiteMode, ColorDepth::k256},
+                      ReplaySetup{"CentredWithRing", {"xterm-256color", 31, 100, true}, kColorMode, ColorDepth::k256},
+                      ReplaySetup{"Sixteen", {"rxvt-unicode", 25, 80, true}, kColorMode, ColorDepth::k16},
+                      ReplaySetup{"Eight", {"xterm", 27, 84, true}, kColorMode, ColorDepth::k8},
+                      ReplaySetup{"AsciiLocale", {"xterm-256color", 25, 80, false}, kColorMode, ColorDepth::k256},
+                      ReplaySetup{"Direct", {"xterm-256color", 25, 80, true, "truecolor"}, kColorMode, ColorDepth::kDirect},
+                      ReplaySetup{"DirectMonochrome", {"tmux-256color", 25, 80, true, "24bit"}, kBlackWhiteMode, ColorDepth::kDirect},
+                      ReplaySetup{"DirectWithRing", {"xterm", 27, 84, true, "truecolor"}, kColorMode, ColorDepth::kDirect},
+                      ReplaySetup{"DirectAscii", {"rxvt-unicode", 31, 100, false, "truecolor"}, kColorMode, ColorDepth::kDirect}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the last screen lands on the main screen, and the shell prompt after
@@ -291,6 +308,48 @@ INSTANTIATE_TEST_SUITE_P(
                       PromptCase{"PaddedTerminal", {"vt100", 25, 80, false}, 9, true},
                       PromptCase{"ShortTerminal", {"xterm-256color", 20, 80, true}, 2, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On a terminal without an alternate screen the last screen is still where
+// it was painted when the program ends: it stays, untouched, and the prompt
+// comes on the row after the cursor's.
+struct EndCase {
+  const char* name;
+  const char* colorterm;
+  int cursor_column, cursor_row;
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+
+class NoAlternateScreen : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(NoAlternateScreen, LastScreenStaysWhereItWasWithThePromptAfterTheCursorRow) {
+  const EndCase& end = GetParam();
+  FakeTerminal terminal({"linux", 25, 80, true, end.colorterm});
+  Console& c = terminal.TheConsole();
+  PaintBusyScreen(c);
+  terminal.FlushAndReplay();
+  c.MoveCursor(end.cursor_column, end.cursor_row);
+  terminal.FlushAndReplay();
+  terminal.Frontend().Close(c.Screen());
+  terminal.Replay();
+
+  const TextScreen& screen = c.Screen();
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const CellLook look = LookOf(screen.At(column, row), screen.Mode());
+      ASSERT_EQ(terminal.Screen().GlyphAt(row - 1, column - 1), ShownGlyph(look.glyph, true))
+          << column << ", " << row << ": " << terminal.Screen().RowText(row - 1);
+    }
+  }
+  EXPECT_EQ(terminal.Screen().Cursor().row, end.cursor_row);
+  EXPECT_EQ(terminal.Screen().Cursor().col, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, NoAlternateScreen,
+                         ::testing::Values(EndCase{"Palette", "", 38, 9}, EndCase{"Direct", "truecolor", 38, 9},
+                                           EndCase{"PaletteTopRow", "", 6, 1},
+                                           EndCase{"DirectTopRow", "truecolor", 6, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class TerminalConsoleFixture : public ::testing::Test {
  protected:
@@ -361,8 +420,12 @@ TEST_F(TerminalConsoleFixture, ClosedTerminalActsAsTheBreakKey) {
   }
 }
 
-TEST(CursesScreenResize, TooSmallAsksForRoomAndTheScreenComesBackIntact) {
-  FakeTerminal terminal{FakeTerminalSetup{}};
+class CursesScreenResize : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CursesScreenResize, TooSmallAsksForRoomAndTheScreenComesBackIntact) {
+  FakeTerminalSetup setup;
+  setup.colorterm = GetParam();
+  FakeTerminal terminal{setup};
   Console& c = terminal.TheConsole();
   PaintBusyScreen(c);
   terminal.FlushAndReplay();
@@ -383,6 +446,9 @@ TEST(CursesScreenResize, TooSmallAsksForRoomAndTheScreenComesBackIntact) {
   terminal.FlushAndReplay();
   EXPECT_EQ(Differences(terminal, display.Depth(), true), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminal, CursesScreenResize, ::testing::Values("", "truecolor"),
+                         [](const auto& info) { return std::string(*info.param ? "Direct" : "Palette"); });
 
 }  // namespace
 }  // namespace platform::terminal
