@@ -92,13 +92,14 @@ icons_are_pngs_of_their_size() {
   return $bad
 }
 
-# No error and no warning. One hint stays: the entry is in two main
-# categories, Game and Education, so that menus show it under both.
+# Not even a hint. One main category, Education, so menus list the game
+# once; "game" is among its keywords for a search.
 desktop_entry_is_valid() {
   local entry=$root/usr/share/applications/$app_id.desktop output
   output=$(desktop-file-validate "$entry" 2>&1) || { echo "$output"; return 1; }
-  if grep -v "contains more than one main category" <<<"$output" | grep .; then return 1; fi
+  [ -z "$output" ] || { echo "$output"; return 1; }
   grep -qx "Exec=lexibravo --window" "$entry" && grep -qx "Icon=$app_id" "$entry" || { cat "$entry"; return 1; }
+  grep -qx "Categories=Education;Languages;" "$entry" && grep -q "^Keywords=game;" "$entry" || { cat "$entry"; return 1; }
 }
 
 # Not even a pedantic remark.
@@ -150,7 +151,7 @@ check "fields: games section, synopsis and long description" fields_are_a_games_
 check "Depends computed from the shared libraries" depends_come_from_the_shared_libraries
 check "holds the program, manual page, desktop entry, metainfo, icons, copyright" package_holds_the_game_files
 check "icons are PNGs of their size" icons_are_pngs_of_their_size
-check "desktop-file-validate is clean" desktop_entry_is_valid
+check "desktop-file-validate is clean, not even a hint" desktop_entry_is_valid
 check "appstreamcli validate --no-net is clean" metainfo_is_valid
 check "the manual page renders without warnings" manual_page_renders_without_warnings
 check "the changelog's entry is this version" changelog_is_of_this_version
