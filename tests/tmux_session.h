@@ -107,6 +107,9 @@ class TmuxSession {
     return lines;
   }
 
+  // The pane's terminal device, for stty.
+  std::string Tty() { return Words(Shell(tmux_ + "display -p -t run '#{pane_tty}'").text).at(0); }
+
   // The program's process: the child of the pane's shell.
   std::string ProgramPid() {
     const std::string shell = Shell(tmux_ + "display -p -t run '#{pane_pid}'").text;

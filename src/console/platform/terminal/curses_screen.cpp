@@ -1,12 +1,16 @@
 #include "console/platform/terminal/curses_screen.h"
 
 #include <curses.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "console/platform/cp437.h"
 
@@ -80,6 +84,54 @@ bool TerminfoSaysDirectColor() {
          tigetflag("Tc") > 0;
 }
 
+// Makes curses take a huge terminal as one of the largest size it is asked
+// for: only the environment's LINES and COLUMNS override what the terminal
+// reports, so they are set for the start and put back after.
+class SizeOverride {
+ public:
+  static std::optional<SizeOverride> ForHugeTerminal(int fd) {
+    winsize size = {};
+    if (ioctl(fd, TIOCGWINSZ, &size) != 0) return std::nullopt;
+    if (size.ws_row <= CursesScreen::kLargestRows && size.ws_col <= CursesScreen::kLargestColumns) return std::nullopt;
+    return SizeOverride(std::min<int>(size.ws_row, CursesScreen::kLargestRows),
+                        std::min<int>(size.ws_col, CursesScreen::kLargestColumns));
+  }
+  SizeOverride(SizeOverride&& other) noexcept
+      : lines_(std::move(other.lines_)), columns_(std::move(other.columns_)), active_(std::exchange(other.active_, false)) {}
+  SizeOverride(const SizeOverride&) = delete;
+  SizeOverride& operator=(const SizeOverride&) = delete;
+  SizeOverride& operator=(SizeOverride&&) = delete;
+  ~SizeOverride() {
+    if (!active_) return;
+    Restore("LINES", lines_);
+    Restore("COLUMNS", columns_);
+    use_env(FALSE);
+    use_tioctl(TRUE);
+  }
+
+ private:
+  SizeOverride(int rows, int columns) : lines_(Saved("LINES")), columns_(Saved("COLUMNS")) {
+    setenv("LINES", std::to_string(rows).c_str(), 1);
+    setenv("COLUMNS", std::to_string(columns).c_str(), 1);
+    use_env(TRUE);
+    use_tioctl(FALSE);  // else curses would take the terminal's size and write it into them
+  }
+  static std::optional<std::string> Saved(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+  }
+  static void Restore(const char* name, const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+
+  std::optional<std::string> lines_, columns_;
+  bool active_ = true;
+};
+
 }  // namespace
 
 CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, const char* colorterm, bool utf8)
@@ -89,6 +141,7 @@ CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, cons
   const bool terminal = isatty(fileno(out));
   use_env(terminal ? FALSE : TRUE);
   use_tioctl(terminal ? TRUE : FALSE);
+  const std::optional<SizeOverride> huge = terminal ? SizeOverride::ForHugeTerminal(fileno(out)) : std::nullopt;
   screen_ = newterm(term, out, in);
   if (screen_ == nullptr) {
     const char* name = term != nullptr ? term : std::getenv("TERM");
@@ -166,7 +219,12 @@ CursesScreen::~CursesScreen() {
 
 void CursesScreen::Resize(int rows, int columns) {
   set_term(screen_);
-  if (rows != LINES || columns != COLS) resize_term(rows, columns);
+  rows = std::clamp(rows, 1, kLargestRows);
+  columns = std::clamp(columns, 1, kLargestColumns);
+  if ((rows != LINES || columns != COLS) && resize_term(rows, columns) != OK) {
+    rows = LINES;  // curses keeps the size it had
+    columns = COLS;
+  }
   rows_ = rows;
   columns_ = columns;
   layout_ = LayoutFor(rows, columns);

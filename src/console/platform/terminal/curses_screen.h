@@ -36,8 +36,13 @@ class CursesScreen {
   CursesScreen(const CursesScreen&) = delete;
   CursesScreen& operator=(const CursesScreen&) = delete;
 
-  // The terminal's new size; everything is painted again.
+  // The terminal's new size; everything is painted again. Curses is asked
+  // for no more than kLargestRows x kLargestColumns, whatever the terminal
+  // says: the game needs 80 x 25 and its ring, and screens as large as a
+  // huge terminal would cost gigabytes (ncurses refuses 32768 or more).
   void Resize(int rows, int columns);
+  static constexpr int kLargestRows = 200;
+  static constexpr int kLargestColumns = 512;
   // Sends what differs from what the terminal shows.
   void Paint(const TextScreen& screen);
   // Terminal modes, cursor and colours back as they were; the whole last
