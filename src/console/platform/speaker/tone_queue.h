@@ -1,4 +1,5 @@
-// Tone changes on their way from the program's thread to the audio callback,
+// Tone changes on their way from the program's thread to their reader (the
+// audio callback while a device plays them; one reader at a time),
 // with no lock: one thread pushes, the other drains, and neither ever waits
 // for the other. A fixed ring with atomic indices holds the changes.
 //
@@ -27,11 +28,11 @@ class ToneQueue {
   // The program's thread only. Never waits.
   void Push(ToneChange change);
 
-  // The audio thread only: passes every change pushed so far to take(change),
+  // The reader only: passes every change pushed so far to take(change),
   // oldest first, the one held aside last.
   template <typename Take>
   void Drain(Take&& take);
-  // The audio thread only: whether nothing waits to be drained.
+  // The reader only: whether nothing waits to be drained.
   bool Empty() const;
 
  private:
@@ -48,7 +49,7 @@ class ToneQueue {
   // thread pushes nothing into the ring, so the callback knows which ring
   // changes come before it: all of them.
   alignas(64) std::atomic<std::uint64_t> aside_{kNothingAside};
-  // The audio thread's: the time of the last change it drained.
+  // The reader's: the time of the last change it drained.
   nanoseconds last_made_{};
 };
 
