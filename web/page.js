@@ -1,7 +1,7 @@
 // The page around the game: the canvas the program draws on, the keys it
-// reads (keyboard or the touch keys), the sound toggle, full screen and
-// "Play again". window.lexibravo is what the program's side (and a test)
-// sees of the page.
+// reads (keyboard or the touch keys), the sound toggle, full screen, "Play
+// again", and a message in the game's place when it cannot start.
+// window.lexibravo is what the program's side (and a test) sees of the page.
 'use strict';
 
 (() => {
@@ -9,10 +9,13 @@
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
   const stage = document.getElementById('stage');
+  const controls = document.getElementById('controls');
   const touchKeys = document.getElementById('touch-keys');
   const againButton = document.getElementById('again');
   const soundButton = document.getElementById('sound');
   const screenText = document.getElementById('screen-text');
+  const loadFailure = document.getElementById('load-failure');
+  const reloadButton = document.getElementById('reload');
 
   // What a press means, as the program packs it (see browser_console.cpp).
   const KIND_SHIFT = 12;
@@ -131,8 +134,10 @@
 
   const coarsePointer = window.matchMedia('(pointer: coarse)');
   let keyboardSeen = false;
+  // The keys come with the game: none while it loads, or when it cannot.
   function showTouchKeys() {
-    touchKeys.hidden = !(params.get('touch') === '1' || coarsePointer.matches || !keyboardSeen);
+    touchKeys.hidden = page.runs === 0 ||
+      !(params.get('touch') === '1' || coarsePointer.matches || !keyboardSeen);
   }
   coarsePointer.addEventListener('change', showTouchKeys);
 
@@ -198,6 +203,7 @@
     page.exitCode = undefined;
     page.presses.length = 0;
     againButton.hidden = true;
+    showTouchKeys();
     const code = await Module.ccall('lexibravo_run', 'number', ['number', 'number'],
       [params.get('pixels') === 'square' ? 1 : 0, phosphors[params.get('phosphor')] || 0], { async: true });
     page.exitCode = code;
@@ -214,8 +220,70 @@
     run();
   });
 
-  showTouchKeys();
-  window.Module = {
-    onRuntimeInitialized: run,
+  // --- Loading ----------------------------------------------------------------
+
+  const kFailures = {
+    notLoaded: {
+      title: 'The game could not be loaded.',
+      help: 'Part of it did not arrive. Reload the page to try again. ' +
+        'The game needs a browser with WebAssembly turned on.',
+    },
+    noWebAssembly: {
+      title: 'This browser cannot run the game.',
+      help: 'The game needs WebAssembly. Turn it on in the browser\'s settings, ' +
+        'or open the page in another browser, then reload the page.',
+    },
   };
+
+  // The message in the game's place; only while loading, so that nothing
+  // after the first run's start can put it over a game.
+  function failToLoad(kind, reason) {
+    if (page.state !== 'loading') return;
+    page.state = 'failed';
+    console.error(`The game could not start: ${reason}`);
+    document.getElementById('failure-title').textContent = kFailures[kind].title;
+    document.getElementById('failure-help').textContent = kFailures[kind].help;
+    canvas.hidden = true;
+    controls.hidden = true;
+    loadFailure.hidden = false;
+    reloadButton.focus();
+  }
+
+  reloadButton.addEventListener('click', () => location.reload());
+
+  // In place of the runtime's own, which leaves a lost connection unnoticed
+  // and the page blank: any failure to fetch or compile the program ends here.
+  function instantiateWasm(imports, receiveInstance) {
+    fetch('lexibravo.wasm', { credentials: 'same-origin' })
+      .then((response) => {
+        if (!response.ok) throw new Error(`${response.status} ${response.statusText} for ${response.url}`);
+        // Compiling while it downloads wants the server to give the right type.
+        const type = (response.headers.get('Content-Type') || '').split(';')[0].trim();
+        if (type === 'application/wasm' && WebAssembly.instantiateStreaming) {
+          return WebAssembly.instantiateStreaming(response, imports);
+        }
+        return response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+      })
+      .then(({ instance, module }) => receiveInstance(instance, module))
+      .catch((error) => failToLoad('notLoaded', error));
+    return {};
+  }
+
+  function loadProgram() {
+    if (typeof WebAssembly !== 'object') {
+      failToLoad('noWebAssembly', 'this browser has no WebAssembly');
+      return;
+    }
+    window.Module = { onRuntimeInitialized: run, instantiateWasm };
+    const script = document.createElement('script');
+    script.src = 'lexibravo.js';
+    script.addEventListener('error', () => failToLoad('notLoaded', `${script.src} did not arrive`));
+    // A script cut short does not run at all, and leaves no runtime behind.
+    script.addEventListener('load', () => {
+      if (typeof window.Module.ccall !== 'function') failToLoad('notLoaded', `${script.src} did not run`);
+    });
+    document.body.append(script);
+  }
+
+  loadProgram();
 })();

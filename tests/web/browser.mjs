@@ -32,8 +32,9 @@ export class Harness {
   }
 
   // Opens the page with the given query ("pixels=square&phosphor=green");
-  // init runs in the page before its own scripts.
-  async open({ query = '', device = kDesktop, init } = {}) {
+  // init runs in the page before its own scripts; answers: a Playwright
+  // route handler by the site's file name, in place of the server's file.
+  async open({ query = '', device = kDesktop, init, answers = {} } = {}) {
     const context = await this.browser.newContext(device);
     const problems = [];
     const origin = this.site.origin;
@@ -43,6 +44,8 @@ export class Harness {
       problems.push(`request to ${url}`);
       return route.abort('blockedbyclient');
     });
+    // The last route registered is the first asked.
+    for (const [file, answer] of Object.entries(answers)) await context.route(`${origin}/${file}`, answer);
     if (init) await context.addInitScript(init);
     const page = await context.newPage();
     page.on('console', (message) => {

@@ -18,7 +18,7 @@ test('a whole run by the touch keys on a phone-sized screen', async () => {
   const reference = referenceOf(steps);
   const { page, context, problems } = await harness.open({ device: kPhone });
   try {
-    assert.ok(await page.locator('#touch-keys').isVisible(), 'a touch screen shows the touch keys');
+    await page.locator('#touch-keys').waitFor();  // a touch screen shows them once the game runs
     await playSteps(page, steps, reference, tapKey);
     assert.deepEqual(await pageState(page), { state: 'ended', exitCode: 0, runs: 1 });
     const canvas = await page.locator('#screen').boundingBox();
