@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev"
 . tools/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIBRAVO_TESTS=OFF >/dev/null
-cmake --build build/release --target lexibravo >/dev/null
+cmake --build build/release --target lexibravo
 exec build/release/src/app/lexibravo "$@"

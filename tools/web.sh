@@ -15,7 +15,7 @@ if [ ! -w /usr/share/emscripten/cache ]; then
 fi
 site="$PWD/build/web"
 emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIBRAVO_WEB_OUTPUT="$site" >/dev/null
-cmake --build build/wasm --target lexibravo_web >/dev/null
+cmake --build build/wasm --target lexibravo_web
 echo "The page is in $site"
 if [ "${1:-}" = build ]; then exit 0; fi
 port="${PORT:-8000}"
