@@ -27,7 +27,6 @@ class Fiber {
 
   void Resume();   // outside the body, before it ends
   void Suspend();  // inside the body
-  bool Ended() const { return ended_; }
 
  private:
   struct Switcher;  // the stack and the two sides' saved states

@@ -1,6 +1,6 @@
-// The hooks a console fills in to present the text screen, to give the
-// program keys, time, sound and a seed, and to close when it ends. Everything else lives in Console, so a
-// new console (a window, a browser) is one file implementing these.
+// The hooks a front-end fills in to present the text screen, to give the
+// program keys, time, sound and a seed, and to close when it ends.
+// Everything else lives in Console, above them.
 #pragma once
 
 #include <cstdint>

@@ -116,10 +116,6 @@ std::optional<std::pair<int, int>> CursorScanLines(CursorShape shape) {
   return std::pair{first, last};
 }
 
-CellPaint PaintOf(const TextScreen& screen, int column, int row, BlinkPhase phase, Phosphor phosphor) {
-  return Paint(screen, column, row, phase, phosphor);
-}
-
 void DrawCell(std::span<Pixel> picture, int column, int row, const CellPaint& paint) {
   assert(picture.size() >= kPictureSize);
   assert(column >= 1 && column <= kColumns && row >= 1 && row <= kRows);

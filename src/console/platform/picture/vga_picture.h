@@ -92,9 +92,6 @@ struct CellPaint {
   friend bool operator==(const CellPaint&, const CellPaint&) = default;
 };
 
-// The paint of the cell at 1-based (column, row) in the given blink phase.
-CellPaint PaintOf(const TextScreen& screen, int column, int row, BlinkPhase phase,
-                  Phosphor phosphor);
 // Draws the cell at 1-based (column, row) into a whole picture.
 void DrawCell(std::span<Pixel> picture, int column, int row, const CellPaint& paint);
 

@@ -61,7 +61,6 @@ class CursesScreen {
   // Asks the terminal for unambiguous key reports (Escape, Ctrl+Break), once
   // it has answered that it speaks their protocol.
   void RequestKeyReports();
-  bool KeyReportsOn() const { return key_reports_; }
 
   ColorDepth Depth() const { return depth_; }
   bool ShowsCursorShapes() const { return !caps_.cursor_style.empty(); }
