@@ -74,7 +74,7 @@ void KeyDecoder::Ground(std::uint8_t byte, Clock::time_point now) {
   // In some locales (GB18030) the bytes inside a character include ASCII:
   // they belong to the character, not to keys of their own.
   if (byte >= 0x80 || continuation_bytes_ > 0 || (!utf8_ && !std::mbsinit(&mb_state_))) {
-    Multibyte(byte);
+    Multibyte(byte, now);
     return;
   }
   switch (byte) {
@@ -266,14 +266,18 @@ std::optional<KeyDecoder::Clock::time_point> KeyDecoder::SettleDeadline() const 
   return escape_at_ + escape_delay_;
 }
 
-void KeyDecoder::Multibyte(std::uint8_t byte) {
+void KeyDecoder::Multibyte(std::uint8_t byte, Clock::time_point now) {
   if (!utf8_) {
     const char c = static_cast<char>(byte);
+    const bool continuing = !std::mbsinit(&mb_state_);
     wchar_t wide = 0;
     const std::size_t result = std::mbrtowc(&wide, &c, 1, &mb_state_);
     if (result == static_cast<std::size_t>(-2)) return;
     if (result == static_cast<std::size_t>(-1)) {
+      // A broken character is dropped; a byte that only broke one already
+      // begun starts afresh.
       mb_state_ = {};
+      if (continuing) Ground(byte, now);
       return;
     }
     Unicode(static_cast<char32_t>(wide));
@@ -282,7 +286,7 @@ void KeyDecoder::Multibyte(std::uint8_t byte) {
   if (continuation_bytes_ > 0) {
     if ((byte & 0xC0) != 0x80) {  // a broken character: drop it, keep this byte
       continuation_bytes_ = 0;
-      Ground(byte, escape_at_);
+      Ground(byte, now);
       return;
     }
     code_point_ = (code_point_ << 6) | (byte & 0x3F);

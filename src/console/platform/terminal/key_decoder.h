@@ -56,7 +56,7 @@ class KeyDecoder {
   void FinishCsi();
   void FinishSs3();
   void ReportedKey(int code, int modifiers);  // ESC [ code ; modifiers u
-  void Multibyte(std::uint8_t byte);
+  void Multibyte(std::uint8_t byte, Clock::time_point now);
   void Unicode(char32_t code_point);
   void Push(KeyEvent key) { keys_.push_back(key); }
 

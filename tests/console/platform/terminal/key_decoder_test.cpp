@@ -184,6 +184,8 @@ TEST(KeyDecoderLocale, NonUtf8PathDecodesWithTheLocale) {
   decoder.Feed("\xc3", {});
   decoder.Feed("\xa9x\xe2\x82\xac", {});
   EXPECT_EQ(Drain(decoder), (std::vector<KeyEvent>{Ch(130), Ch('x')}));
+  decoder.Feed("\xc3\x1b[A\xc3y", {});  // a character broken by a sequence, then by a letter
+  EXPECT_EQ(Drain(decoder), (std::vector<KeyEvent>{Ext(72), Ch('y')}));
   std::setlocale(LC_CTYPE, saved.c_str());
 }
 
