@@ -60,6 +60,7 @@ void KeyDecoder::Feed(std::string_view bytes, Clock::time_point now) {
     const auto byte = static_cast<std::uint8_t>(c);
     if (mouse_bytes_left_ > 0) {
       --mouse_bytes_left_;
+      escape_at_ = now;  // a report still arriving
     } else if (in_string_) {
       ControlString(byte, now);
     } else if (sequence_.empty()) {
@@ -245,7 +246,8 @@ void KeyDecoder::ReportedKey(int code, int modifiers) {
 }
 
 void KeyDecoder::Settle(Clock::time_point now) {
-  if (sequence_.empty() || now - escape_at_ < escape_delay_) return;
+  if (!SettleDeadline() || now < *SettleDeadline()) return;
+  mouse_bytes_left_ = 0;  // a report cut short: what comes next is keys
   if (in_string_) {
     // Nothing came after ESC P or ESC X: Alt with the letter. A string cut
     // short names no key.
@@ -262,7 +264,7 @@ void KeyDecoder::Settle(Clock::time_point now) {
 }
 
 std::optional<KeyDecoder::Clock::time_point> KeyDecoder::SettleDeadline() const {
-  if (sequence_.empty()) return std::nullopt;
+  if (sequence_.empty() && mouse_bytes_left_ == 0) return std::nullopt;
   return escape_at_ + escape_delay_;
 }
 

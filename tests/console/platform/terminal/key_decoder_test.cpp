@@ -167,6 +167,14 @@ TEST_F(KeyDecoderTiming, AltWithPOrXIsAKeyOnceNothingFollows) {
   EXPECT_EQ(Drain(decoder_), std::vector<KeyEvent>{Ch('y')});
 }
 
+TEST_F(KeyDecoderTiming, AMouseReportCutShortLeavesTheKeysAfterIt) {
+  decoder_.Feed("\x1b[M ", t0_);
+  EXPECT_EQ(decoder_.SettleDeadline(), t0_ + 25ms);
+  decoder_.Settle(t0_ + 25ms);
+  decoder_.Feed("x\x1b[A", t0_ + 30ms);
+  EXPECT_EQ(Drain(decoder_), (std::vector<KeyEvent>{Ch('x'), Ext(72)}));
+}
+
 TEST_F(KeyDecoderTiming, UnfinishedSequencesSettle) {
   decoder_.Feed("\x1bO", t0_);
   decoder_.Settle(t0_ + 25ms);
