@@ -308,10 +308,17 @@ void WindowConsole::ToggleFullScreen() {
 }
 
 void WindowConsole::SaveScreenshot() const {
-  // Nothing on the screen: the program's screen is the program's alone.
-  const std::filesystem::path path = window::ScreenshotPath(options_.screenshot_folder, std::time(nullptr));
-  if (!window::WritePng(path, frames_.Picture().Pixels(), kPictureWidth, kPictureHeight)) {
-    std::fprintf(stderr, "%s: cannot save %s\n", program_invocation_short_name, path.c_str());
+  // Nothing on the screen: the program's screen is the program's alone. A
+  // failure is one line on stderr, and the game goes on.
+  const char* name = program_invocation_short_name;
+  try {
+    const std::filesystem::path path = window::ScreenshotPath(options_.screenshot_folder, std::time(nullptr));
+    std::string why;
+    if (!window::WritePng(path, frames_.Picture().Pixels(), kPictureWidth, kPictureHeight, &why)) {
+      std::fprintf(stderr, "%s: cannot save the screenshot %s: %s\n", name, path.c_str(), why.c_str());
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: cannot save a screenshot: %s\n", name, error.what());
   }
 }
 
