@@ -1,26 +1,34 @@
 // The program as a player meets it in a window: a whole run typed on a
 // virtual X server, in both display profiles, with the window's pixels
-// compared to the picture of the same screen on the headless console.
+// compared to the picture of the same screen on the headless console; and
+// what it does when a screenshot cannot be saved, when the display does not
+// answer or goes away, and when no window can be opened.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <filesystem>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/run_game.h"
 #include "console/platform/headless_console.h"
 #include "console/platform/picture/vga_picture.h"
+#include "eventually.h"
 #include "x11_session.h"
 
 namespace lexibravo {
 namespace {
 
 namespace picture = platform::picture;
+using testing::Eventually;
 using testing::Image;
+using testing::Launch;
+using testing::SilentDisplay;
 using testing::WindowProgram;
 using testing::XvfbServer;
 using Pixels = std::vector<std::uint32_t>;
@@ -199,6 +207,167 @@ TEST_F(WindowRunTest, AStopSignalClosesTheWindowAtOnceWith255) {
   EXPECT_EQ(shown.height, 564) << "the monitor's 4:3";
   program.Signal(SIGTERM);
   EXPECT_EQ(program.WaitForExit(), 255);
+}
+
+// A screenshot that cannot be saved costs the player one line on stderr, its
+// own, naming the file and the reason; no file is left and the game goes on.
+struct SaveTrouble {
+  const char* name;
+  const char* reason;
+  Launch launch;
+  bool lock_folder;  // the folder loses its permissions once the window shows
+};
+void PrintTo(const SaveTrouble& trouble, std::ostream* out) { *out << trouble.name; }
+
+class WindowScreenshotTest : public WindowRunTest, public ::testing::WithParamInterface<SaveTrouble> {};
+
+// "lexibravo: cannot save the screenshot ./lexibravo-20261212-203015.png: why\n", and nothing else.
+bool IsOneSaveFailure(const std::string& text, const std::string& why) {
+  const std::string head = "lexibravo: cannot save the screenshot ./lexibravo-";
+  const std::string tail = ".png: " + why + "\n";
+  if (text.size() != head.size() + 15 + tail.size() || text.rfind(head, 0) != 0 ||
+      text.compare(text.size() - tail.size(), tail.size(), tail) != 0) {
+    return false;
+  }
+  const std::string stamp = text.substr(head.size(), 15);
+  return stamp[8] == '-' && std::all_of(stamp.begin(), stamp.end(), [](char c) { return c == '-' || std::isdigit(c); });
+}
+
+TEST_P(WindowScreenshotTest, AScreenshotThatCannotBeSavedIsOneLineAndTheGameGoesOn) {
+  const SaveTrouble& trouble = GetParam();
+  WindowProgram program(server_, LEXIBRAVO_PROGRAM, {"--window", "--square-pixels"}, folder_, trouble.launch);
+  ASSERT_FALSE(program.Window().empty()) << "no window appeared";
+  Reference reference(picture::Phosphor::kWhite);
+  ExpectPicture(program, reference, "set-up screen");
+  if (trouble.lock_folder) std::filesystem::permissions(folder_, std::filesystem::perms::none);
+  program.Keys("F12");
+  EXPECT_TRUE(Eventually([&] { return program.Errors().find('\n') != std::string::npos; }))
+      << "F12 said nothing";
+  std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+  EXPECT_TRUE(IsOneSaveFailure(program.Errors(), trouble.reason)) << program.Errors();
+  EXPECT_TRUE(std::filesystem::is_empty(folder_)) << "a picture not written whole stays";
+
+  program.Type("c");
+  reference.Type("c");
+  ExpectPicture(program, reference, "sound question");
+  program.Keys("ctrl+backslash");
+  reference.Break();
+  ExpectPicture(program, reference, "^C");
+  program.Keys("space");
+  EXPECT_EQ(program.WaitForExit(), 255);
+  EXPECT_TRUE(IsOneSaveFailure(program.Errors(), trouble.reason)) << "one line, and no more at the end: "
+                                                                  << program.Errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Troubles, WindowScreenshotTest,
+    ::testing::Values(
+        // The file size limit fails the writes as a full disk does, whoever
+        // runs the test.
+        SaveTrouble{"FullDisk", "File too large", Launch{{}, {}, [] {
+                                                           std::signal(SIGXFSZ, SIG_IGN);
+                                                           const rlimit none{0, 0};
+                                                           setrlimit(RLIMIT_FSIZE, &none);
+                                                         }},
+                    false},
+        // A folder the player may not search; the superuser may search any,
+        // so the program runs as nobody then.
+        SaveTrouble{"FolderThatCannotBeSearched", "Permission denied", Launch{{}, {}, [] {
+                                                                         if (geteuid() != 0) return;
+                                                                         if (setgroups(0, nullptr) != 0 ||
+                                                                             setgid(65534) != 0 || setuid(65534) != 0) {
+                                                                           _exit(125);
+                                                                         }
+                                                                       }},
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A stop signal ends the game within a second, with 255, even while the game
+// waits inside the display library for an answer that does not come: from a
+// display that never answers its opening, or from a server stopped mid-game.
+struct Stuck {
+  const char* name;
+  bool server_stopped;  // else a display that never answers
+  int signal;
+};
+void PrintTo(const Stuck& stuck, std::ostream* out) { *out << stuck.name; }
+
+class WindowStuckTest : public WindowRunTest, public ::testing::WithParamInterface<Stuck> {};
+
+TEST_P(WindowStuckTest, AStopSignalEndsTheGameWhileTheDisplayDoesNotAnswer) {
+  const Stuck& stuck = GetParam();
+  SilentDisplay silent;
+  WindowProgram program(stuck.server_stopped ? server_.Display() : silent.Display(), LEXIBRAVO_PROGRAM, {"--window"},
+                        folder_);
+  if (stuck.server_stopped) {
+    ASSERT_FALSE(program.Window().empty()) << "no window appeared";
+    server_.Pause();
+  }
+  if (!testing::WaitsForEver(program.Pid())) GTEST_SKIP() << "cannot see where the program waits on this machine";
+  // The blinking cursor soon needs the stopped server.
+  ASSERT_TRUE(Eventually([&] { return *testing::WaitsForEver(program.Pid()); }))
+      << "the game never waited for the display";
+  program.Signal(stuck.signal);
+  EXPECT_EQ(program.WaitForExit(std::chrono::seconds(5)), 255) << "still running";
+  EXPECT_EQ(program.Errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, WindowStuckTest,
+                         ::testing::Values(Stuck{"SilentDisplaySIGINT", false, SIGINT},
+                                           Stuck{"SilentDisplaySIGTERM", false, SIGTERM},
+                                           Stuck{"SilentDisplaySIGHUP", false, SIGHUP},
+                                           Stuck{"StoppedServerSIGINT", true, SIGINT},
+                                           Stuck{"StoppedServerSIGTERM", true, SIGTERM},
+                                           Stuck{"StoppedServerSIGHUP", true, SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowRunTest, AnOpeningThatGetsNoAnswerGivesUpWithOneLine) {
+  SilentDisplay silent;
+  WindowProgram program(silent.Display(), LEXIBRAVO_PROGRAM, {"--window"}, folder_);
+  EXPECT_EQ(program.WaitForExit(std::chrono::seconds(30)), 1) << "still waiting";
+  EXPECT_EQ(program.Errors(), "lexibravo: cannot open a window on DISPLAY=" + silent.Display() +
+                                  ": the display does not answer\n");
+}
+
+TEST_F(WindowRunTest, TheDisplayGoingAwayEndsTheGameAsAClosedWindowDoes) {
+  WindowProgram program(server_, LEXIBRAVO_PROGRAM, {"--window"}, folder_);
+  ASSERT_FALSE(program.Window().empty()) << "no window appeared";
+  const std::string display = server_.Display();
+  server_.Kill();
+  EXPECT_EQ(program.WaitForExit(), 255);
+  EXPECT_EQ(program.Errors(), "lexibravo: the window is gone: lost the connection to DISPLAY=" + display + "\n");
+}
+
+// With no window to be had, one line of the program's own says which display
+// the environment names and what stands in the way; the display libraries
+// say nothing of their own.
+TEST(WindowOpenTest, WhenNoWindowCanBeOpenedOneLineSaysWhereAndWhy) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("lexi-window-open-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string free = ":" + std::to_string(testing::FreeDisplayNumber());
+  struct Case {
+    std::string display;  // empty: unset
+    std::vector<std::pair<std::string, std::string>> set;
+    std::vector<std::string> unset;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {free, {}, {"WAYLAND_DISPLAY"}, "DISPLAY=" + free + ": nothing listens at /tmp/.X11-unix/X" + free.substr(1) +
+                                          " (No such file or directory)"},
+      {"screen-zero", {}, {"WAYLAND_DISPLAY"}, "DISPLAY=screen-zero: not a display name (host:number)"},
+      {"", {{"WAYLAND_DISPLAY", "nowhere"}}, {"DISPLAY", "XDG_RUNTIME_DIR"},
+       "WAYLAND_DISPLAY=nowhere: XDG_RUNTIME_DIR is not set"},
+      {"", {{"WAYLAND_DISPLAY", "nowhere"}, {"XDG_RUNTIME_DIR", folder.string()}}, {"DISPLAY"},
+       "WAYLAND_DISPLAY=nowhere: nothing listens at " + folder.string() + "/nowhere (No such file or directory)"},
+  };
+  for (const Case& c : cases) {
+    Launch launch{c.set, c.unset, {}};
+    WindowProgram program(c.display, LEXIBRAVO_PROGRAM, {"--window"}, folder, launch);
+    EXPECT_EQ(program.WaitForExit(), 1) << c.line;
+    EXPECT_EQ(program.Errors(), "lexibravo: cannot open a window on " + c.line + "\n");
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

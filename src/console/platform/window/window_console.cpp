@@ -1,16 +1,23 @@
 #include "console/platform/window/window_console.h"
 
+#include <dlfcn.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string_view>
 
 #include "console/platform/frontend_choice.h"
 #include "console/platform/speaker/speaker.h"
+#include "console/platform/window/display_open.h"
 #include "console/platform/window/png_file.h"
+#include "console/platform/window/watchdog.h"
 #include "console/platform/window/window_keys.h"
 
 namespace platform {
@@ -23,13 +30,69 @@ using picture::kPictureWidth;
 constexpr const char* kTitle = "LEXIBRAVO - VOLUME I";
 // How often writes look for the break key.
 constexpr milliseconds kBreakCheckInterval{5};
-// A blocking read still wakes now and then.
-constexpr milliseconds kWaitSlice{500};
+// A blocking read still wakes now and then, to see a stop signal that the
+// watchdog took.
+constexpr milliseconds kWaitSlice{200};
+// The exit code of a closed window.
+constexpr int kClosedExitCode = 255;
 // Room left on the desktop for the window's frame and the desktop's panels.
 constexpr int kDesktopMarginWidth = 32;
 constexpr int kDesktopMarginHeight = 96;
 
-std::string SdlFailure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+std::string SdlFailure(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+// The X server's going away, which Xlib reports to a handler that must not
+// return; its own would print its own message and exit with 1. One window
+// at a time.
+using XIOErrorHandler = int (*)(void* display);
+using SetXIOErrorHandler = XIOErrorHandler (*)(XIOErrorHandler handler);
+char g_display_lost[256];  // the line, made while nothing is wrong
+SetXIOErrorHandler g_set_io_handler = nullptr;
+XIOErrorHandler g_previous_io_handler = nullptr;
+void* g_x11_library = nullptr;  // held, should SDL unload it before the handler is put back
+struct sigaction g_previous_pipe_action;
+
+extern "C" int OnDisplayLost(void*) {
+  const ssize_t ignored = write(STDERR_FILENO, g_display_lost, std::strlen(g_display_lost));
+  (void)ignored;
+  // The window and the sound go with the process; nothing else to restore.
+  _exit(kClosedExitCode);
+}
+
+void WatchDisplayLoss(const std::string& where) {
+  std::snprintf(g_display_lost, sizeof g_display_lost, "%s: the window is gone: lost the connection to %s\n",
+                program_invocation_short_name, where.c_str());
+  // libX11 comes with SDL; no link of the program's own.
+  void* symbol = dlsym(RTLD_DEFAULT, "XSetIOErrorHandler");
+  if (symbol == nullptr) {
+    g_x11_library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (g_x11_library != nullptr) symbol = dlsym(g_x11_library, "XSetIOErrorHandler");
+  }
+  g_set_io_handler = reinterpret_cast<SetXIOErrorHandler>(symbol);
+  if (g_set_io_handler == nullptr) {
+    if (g_x11_library != nullptr) dlclose(g_x11_library);
+    g_x11_library = nullptr;
+    return;
+  }
+  g_previous_io_handler = g_set_io_handler(OnDisplayLost);
+  // A write to a server that has gone must fail and reach the handler, not
+  // end the process by SIGPIPE: the display library does not guard its
+  // writes.
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, &g_previous_pipe_action);
+}
+
+void StopWatchingDisplayLoss() {
+  if (g_set_io_handler == nullptr) return;
+  g_set_io_handler(g_previous_io_handler);
+  sigaction(SIGPIPE, &g_previous_pipe_action, nullptr);
+  g_set_io_handler = nullptr;
+  g_previous_io_handler = nullptr;
+  if (g_x11_library != nullptr) dlclose(g_x11_library);
+  g_x11_library = nullptr;
+}
 
 bool IsModifier(SDL_Keycode key) {
   switch (key) {
@@ -44,9 +107,11 @@ bool IsModifier(SDL_Keycode key) {
 
 }  // namespace
 
-WindowConsole::WindowConsole(const WindowOptions& options) : options_(options), frames_(options.phosphor) {
-  // SIGINT and SIGTERM reach the program as a request to close the window.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+WindowConsole::WindowConsole(const WindowOptions& options, window::Watchdog* watchdog)
+    : options_(options), watchdog_(watchdog), frames_(options.phosphor) {
+  // The stop signals go to the watchdog: SDL's handlers would set a flag that
+  // a game stuck waiting for the display never reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The picture is scaled here and only changed areas go to the window: the
   // system's own framebuffer does that best, with no 3D renderer between.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -59,24 +124,49 @@ WindowConsole::WindowConsole(const WindowOptions& options) : options_(options), 
   if (!driver_chosen && !HasDisplay()) {
     throw window::WindowError("cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY is not set)");
   }
+  const window::DisplayNames names = window::DisplayNames::FromEnvironment();
   if (!driver_chosen) {
     // Only the display systems the environment names: a probe of the others
     // prints its failure on stderr.
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const char* x11 = std::getenv("DISPLAY");
-    const bool has_wayland = wayland != nullptr && *wayland != '\0';
-    const bool has_x11 = x11 != nullptr && *x11 != '\0';
+    const bool has_wayland = !names.wayland.empty();
+    const bool has_x11 = !names.x11.empty();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, has_wayland && has_x11 ? "x11,wayland" : has_wayland ? "wayland" : "x11");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    throw window::WindowError(SdlFailure("cannot open a window"));
+  const std::string where = driver_chosen ? std::string("SDL_VIDEODRIVER=") + driver : names.Naming();
+  const std::string cannot = "cannot open a window on " + where;
+  // Until the window stands, a display that took the connection and never
+  // answers would hold the opening for ever.
+  struct Opening {
+    window::Watchdog* watchdog;
+    ~Opening() {
+      if (watchdog != nullptr) watchdog->Opened();
+    }
+  } opening{watchdog_};
+  int failed;
+  std::string printed;
+  {
+    // The display libraries print their failures themselves; they become
+    // part of the one line.
+    window::StderrCapture capture;
+    if (watchdog_ != nullptr) {
+      watchdog_->Opening(std::string(program_invocation_short_name) + ": " + cannot + ": the display does not answer",
+                         capture.RealFd());
+    }
+    failed = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    printed = capture.End();
   }
+  if (failed != 0) {
+    if (driver_chosen) throw window::WindowError(SdlFailure(cannot));
+    throw window::WindowError(window::OpenFailure(names, printed));
+  }
+  if (!printed.empty()) std::fputs(printed.c_str(), stderr);  // not the opening's failure: not ours to hide
   video_started_ = true;
   const std::string_view current = SDL_GetCurrentVideoDriver();
   if (!driver_chosen && (current == "offscreen" || current == "dummy")) {
     Release();
-    throw window::WindowError("cannot open a window: no display answers");
+    throw window::WindowError(cannot + ": no display answers");
   }
+  if (current == "x11") WatchDisplayLoss("DISPLAY=" + names.x11);
 
   SDL_Rect desktop{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &desktop);
@@ -87,7 +177,7 @@ WindowConsole::WindowConsole(const WindowOptions& options) : options_(options), 
   if (options.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (window_ == nullptr || !TakeSurface()) {
-    const std::string failure = SdlFailure("cannot open a window");
+    const std::string failure = SdlFailure(cannot);
     Release();
     throw window::WindowError(failure);
   }
@@ -103,6 +193,8 @@ void WindowConsole::Release() {
   surface_ = nullptr;
   if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   video_started_ = false;
+  // Only now: the display's connection closes above.
+  StopWatchingDisplayLoss();
 }
 
 // --- Frontend ------------------------------------------------------------------
@@ -183,6 +275,7 @@ void WindowConsole::Wait(Clock::time_point deadline, WaitFor what) {
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
   }
   for (;;) {
+    if (watchdog_ != nullptr && watchdog_->StopRequested()) closed_ = true;
     Clock::time_point now = Clock::now();
     DrawIfDue(now);
     if (satisfied() || now >= deadline) break;
@@ -324,16 +417,17 @@ void WindowConsole::SaveScreenshot() const {
 
 // --- Running ---------------------------------------------------------------------
 
-int RunInWindow(const Program& program, const WindowOptions& options) {
-  const char* name = program_invocation_short_name;
+namespace {
+
+int RunWatched(const Program& program, const WindowOptions& options, window::Watchdog& watchdog) {
   std::unique_ptr<WindowConsole> window;
   try {
-    window = std::make_unique<WindowConsole>(options);
+    window = std::make_unique<WindowConsole>(options, &watchdog);
   } catch (const window::WindowError& error) {
-    std::fprintf(stderr, "%s: %s\n", name, error.what());
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, error.what());
     return kFailureExitCode;
   }
-  Speaker speaker;
+  Speaker speaker;  // after the window, and gone before it
   window->SetSpeaker(&speaker);
   ProgramEnd end;
   {
@@ -342,6 +436,19 @@ int RunInWindow(const Program& program, const WindowOptions& options) {
   }
   window->SetSpeaker(nullptr);
   return ReportEnd(end, speaker.Trouble());
+}
+
+}  // namespace
+
+int RunInWindow(const Program& program, const WindowOptions& options) {
+  // First of all: threads started from here on (SDL's, the speaker's) leave
+  // the stop signals to it. Last of all: it watches the closing too.
+  window::Watchdog watchdog;
+  const int exit_code = RunWatched(program, options, watchdog);
+  // The speaker and the window are gone; what SDL keeps besides its
+  // subsystems (its D-Bus connection, its hints) goes too.
+  SDL_Quit();
+  return exit_code;
 }
 
 }  // namespace platform

@@ -33,23 +33,28 @@ struct WindowOptions {
 };
 
 // Runs program in a window and returns its exit code: the code of
-// ProgramExit, 0 when it returns, 255 after the break key, a stop signal or
-// the window's closing, 1 when it fails or no window can be opened (one line
-// on stderr).
+// ProgramExit, 0 when it returns, 255 after the break key, a stop signal, the
+// window's closing or the display's going away (with one line on stderr), 1
+// when it fails or no window can be opened (one line on stderr). A stop
+// signal ends it within a second even while the display does not answer; an
+// opening of the display that gets no answer gives up after a few seconds.
 int RunInWindow(const Program& program, const WindowOptions& options);
 
 namespace window {
 struct WindowError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+class Watchdog;
 }  // namespace window
 
 class WindowConsole : public Frontend {
  public:
   using Clock = FramePacer::Clock;
 
-  // Throws window::WindowError when no window can be opened.
-  explicit WindowConsole(const WindowOptions& options);
+  // Throws window::WindowError when no window can be opened. With a
+  // watchdog, its stop signals close the window, and it ends an opening
+  // that gets no answer.
+  explicit WindowConsole(const WindowOptions& options, window::Watchdog* watchdog = nullptr);
   ~WindowConsole() override;
   WindowConsole(const WindowConsole&) = delete;
   WindowConsole& operator=(const WindowConsole&) = delete;
@@ -86,6 +91,7 @@ class WindowConsole : public Frontend {
   void Release();  // the window and the video system, once
 
   WindowOptions options_;
+  window::Watchdog* watchdog_ = nullptr;
   Speaker* speaker_ = nullptr;
   bool video_started_ = false;
   SDL_Window* window_ = nullptr;
