@@ -1,15 +1,10 @@
 #include "console/platform/window/window_console.h"
 
-#include <dlfcn.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string_view>
 
@@ -19,6 +14,7 @@
 #include "console/platform/window/png_file.h"
 #include "console/platform/window/watchdog.h"
 #include "console/platform/window/window_keys.h"
+#include "console/platform/window/x11_errors.h"
 
 namespace platform {
 namespace {
@@ -40,59 +36,6 @@ constexpr int kDesktopMarginWidth = 32;
 constexpr int kDesktopMarginHeight = 96;
 
 std::string SdlFailure(const std::string& what) { return what + ": " + SDL_GetError(); }
-
-// The X server's going away, which Xlib reports to a handler that must not
-// return; its own would print its own message and exit with 1. One window
-// at a time.
-using XIOErrorHandler = int (*)(void* display);
-using SetXIOErrorHandler = XIOErrorHandler (*)(XIOErrorHandler handler);
-char g_display_lost[256];  // the line, made while nothing is wrong
-SetXIOErrorHandler g_set_io_handler = nullptr;
-XIOErrorHandler g_previous_io_handler = nullptr;
-void* g_x11_library = nullptr;  // held, should SDL unload it before the handler is put back
-struct sigaction g_previous_pipe_action;
-
-extern "C" int OnDisplayLost(void*) {
-  const ssize_t ignored = write(STDERR_FILENO, g_display_lost, std::strlen(g_display_lost));
-  (void)ignored;
-  // The window and the sound go with the process; nothing else to restore.
-  _exit(kClosedExitCode);
-}
-
-void WatchDisplayLoss(const std::string& where) {
-  std::snprintf(g_display_lost, sizeof g_display_lost, "%s: the window is gone: lost the connection to %s\n",
-                program_invocation_short_name, where.c_str());
-  // libX11 comes with SDL; no link of the program's own.
-  void* symbol = dlsym(RTLD_DEFAULT, "XSetIOErrorHandler");
-  if (symbol == nullptr) {
-    g_x11_library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (g_x11_library != nullptr) symbol = dlsym(g_x11_library, "XSetIOErrorHandler");
-  }
-  g_set_io_handler = reinterpret_cast<SetXIOErrorHandler>(symbol);
-  if (g_set_io_handler == nullptr) {
-    if (g_x11_library != nullptr) dlclose(g_x11_library);
-    g_x11_library = nullptr;
-    return;
-  }
-  g_previous_io_handler = g_set_io_handler(OnDisplayLost);
-  // A write to a server that has gone must fail and reach the handler, not
-  // end the process by SIGPIPE: the display library does not guard its
-  // writes.
-  struct sigaction ignore = {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGPIPE, &ignore, &g_previous_pipe_action);
-}
-
-void StopWatchingDisplayLoss() {
-  if (g_set_io_handler == nullptr) return;
-  g_set_io_handler(g_previous_io_handler);
-  sigaction(SIGPIPE, &g_previous_pipe_action, nullptr);
-  g_set_io_handler = nullptr;
-  g_previous_io_handler = nullptr;
-  if (g_x11_library != nullptr) dlclose(g_x11_library);
-  g_x11_library = nullptr;
-}
 
 bool IsModifier(SDL_Keycode key) {
   switch (key) {
@@ -134,6 +77,11 @@ WindowConsole::WindowConsole(const WindowOptions& options, window::Watchdog* wat
   }
   const std::string where = driver_chosen ? std::string("SDL_VIDEODRIVER=") + driver : names.Naming();
   const std::string cannot = "cannot open a window on " + where;
+  if (!names.x11.empty()) {
+    x11_errors_.emplace(std::string(program_invocation_short_name) +
+                            ": the window is gone: lost the connection to DISPLAY=" + names.x11,
+                        kClosedExitCode);
+  }
   // Until the window stands, a display that took the connection and never
   // answers would hold the opening for ever.
   struct Opening {
@@ -166,7 +114,6 @@ WindowConsole::WindowConsole(const WindowOptions& options, window::Watchdog* wat
     Release();
     throw window::WindowError(cannot + ": no display answers");
   }
-  if (current == "x11") WatchDisplayLoss("DISPLAY=" + names.x11);
 
   SDL_Rect desktop{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &desktop);
@@ -193,8 +140,6 @@ void WindowConsole::Release() {
   surface_ = nullptr;
   if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   video_started_ = false;
-  // Only now: the display's connection closes above.
-  StopWatchingDisplayLoss();
 }
 
 // --- Frontend ------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "console/platform/picture/picture_frames.h"
 #include "console/platform/picture/sharp_scaler.h"
 #include "console/platform/run_program.h"
+#include "console/platform/window/x11_errors.h"
 
 namespace platform {
 
@@ -93,6 +94,9 @@ class WindowConsole : public Frontend {
   WindowOptions options_;
   window::Watchdog* watchdog_ = nullptr;
   Speaker* speaker_ = nullptr;
+  // The X library's error handlers, from before SDL opens the display to
+  // after it closes it (after Release(), being a member).
+  std::optional<window::X11ErrorWatch> x11_errors_;
   bool video_started_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's pixels; renewed when its size changes
