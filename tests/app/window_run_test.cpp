@@ -233,8 +233,23 @@ bool IsOneSaveFailure(const std::string& text, const std::string& why) {
   return stamp[8] == '-' && std::all_of(stamp.begin(), stamp.end(), [](char c) { return c == '-' || std::isdigit(c); });
 }
 
+// Whether a user of no group of the file's may run the program: every
+// folder on its way searchable, the file executable by others.
+bool OthersMayRun(const std::filesystem::path& program) {
+  using std::filesystem::perms;
+  std::error_code error;
+  if ((std::filesystem::status(program, error).permissions() & perms::others_exec) == perms::none) return false;
+  for (auto folder = program.parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
+    if ((std::filesystem::status(folder, error).permissions() & perms::others_exec) == perms::none) return false;
+  }
+  return true;
+}
+
 TEST_P(WindowScreenshotTest, AScreenshotThatCannotBeSavedIsOneLineAndTheGameGoesOn) {
   const SaveTrouble& trouble = GetParam();
+  if (trouble.lock_folder && geteuid() == 0 && !OthersMayRun(LEXIBRAVO_PROGRAM)) {
+    GTEST_SKIP() << "the program is out of reach of the user nobody";
+  }
   WindowProgram program(server_, LEXIBRAVO_PROGRAM, {"--window", "--square-pixels"}, folder_, trouble.launch);
   ASSERT_FALSE(program.Window().empty()) << "no window appeared";
   Reference reference(picture::Phosphor::kWhite);
