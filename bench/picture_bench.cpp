@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/platform/picture/vga_picture.h"
+#include "platform/picture/vga_picture.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/platform/speaker/speaker.h"
+#include "platform/speaker/speaker.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/platform/console.h"
-#include "console/platform/window/window_console.h"
+#include "platform/console.h"
+#include "platform/frontends/window/window_console.h"
 
 namespace {
 

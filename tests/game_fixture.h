@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/new_game.h"
-#include "console/platform/headless_console.h"
+#include "platform/frontends/headless/headless_console.h"
 
 namespace lexibravo::testing {
 

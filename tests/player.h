@@ -5,7 +5,7 @@
 
 #include "app/run_game.h"
 #include "game_fixture.h"
-#include "quiz/question_bank.h"
+#include "game/quiz/question_bank.h"
 
 namespace lexibravo::testing {
 

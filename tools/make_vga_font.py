@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Writes src/console/platform/picture/vga_font.cpp from an 8x16 console font.
+"""Writes src/platform/picture/vga_font.cpp from an 8x16 console font.
 
 Usage (from the project root, with Debian's console-data package installed):
     python3 tools/make_vga_font.py /usr/share/consolefonts/default8x16.psf.gz
 
 Reads a PSF1 or PSF2 font (gzipped or not) and picks, for every code page 437
 byte, the glyph its Unicode table gives to that byte's character, using the
-same byte -> Unicode table as src/console/platform/cp437.cpp (read from that
+same byte -> Unicode table as src/platform/cp437.cpp (read from that
 file, so the two cannot drift apart). A byte the font has no glyph for falls
 back to the glyph at the byte's own index and is reported on stderr.
 """
@@ -18,8 +18,8 @@ import struct
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-CP437_SOURCE = ROOT / "src/console/platform/cp437.cpp"
-OUTPUT = ROOT / "src/console/platform/picture/vga_font.cpp"
+CP437_SOURCE = ROOT / "src/platform/cp437.cpp"
+OUTPUT = ROOT / "src/platform/picture/vga_font.cpp"
 COMMAND = "python3 tools/make_vga_font.py /usr/share/consolefonts/default8x16.psf.gz"
 
 PSF1_MAGIC = b"\x36\x04"
@@ -140,7 +140,7 @@ def main():
         "// (Debian's console-data package). The glyphs are those of its\n"
         "// default8x16.psf.gz, licensed under the GNU GPL version 2, picked by the\n"
         "// font's Unicode table for each code page 437 byte.\n"
-        "#include \"console/platform/picture/vga_font.h\"\n"
+        "#include \"platform/picture/vga_font.h\"\n"
         "\n"
         "namespace platform::picture {\n"
         "\n"

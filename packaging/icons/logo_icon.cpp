@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "console/platform/text_screen.h"
-#include "screens/logo_art.h"
+#include "platform/text_screen.h"
+#include "game/screens/logo_art.h"
 
 namespace lexibravo::icons {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "console/platform/picture/vga_picture.h"
+#include "platform/picture/vga_picture.h"
 
 namespace lexibravo::icons {
 

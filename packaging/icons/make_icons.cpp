@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/platform/window/png_file.h"
+#include "platform/frontends/window/png_file.h"
 #include "packaging/icons/logo_icon.h"
 
 int main(int argc, char** argv) {

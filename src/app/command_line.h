@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "console/platform/frontend_choice.h"
-#include "console/platform/window/window_console.h"
+#include "platform/frontend_choice.h"
+#include "platform/frontends/window/window_console.h"
 
 namespace lexibravo {
 

@@ -6,9 +6,9 @@
 #include "app/command_line.h"
 #include "app/run_game.h"
 #include "app/usage_text.h"
-#include "console/platform/frontend_choice.h"
-#include "console/platform/terminal/terminal_console.h"
-#include "console/platform/window/window_console.h"
+#include "platform/frontend_choice.h"
+#include "platform/frontends/terminal/terminal_console.h"
+#include "platform/frontends/window/window_console.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/new_game.h"
 
-#include "quiz/question_bank.h"
+#include "game/quiz/question_bank.h"
 
 namespace lexibravo {
 

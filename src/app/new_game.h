@@ -1,7 +1,7 @@
 // A new game: the state's initial values, then the question bank.
 #pragma once
 
-#include "state/game_state.h"
+#include "game/state/game_state.h"
 
 namespace lexibravo {
 

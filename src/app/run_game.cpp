@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/new_game.h"
-#include "console/setup_screen.h"
-#include "quiz/quiz.h"
-#include "screens/screens.h"
+#include "game/screens/setup_screen.h"
+#include "game/quiz/quiz.h"
+#include "game/screens/screens.h"
 
 namespace lexibravo {
 

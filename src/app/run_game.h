@@ -2,8 +2,8 @@
 // one of the screens ends the program.
 #pragma once
 
-#include "state/game_state.h"
-#include "console/platform/console.h"
+#include "game/state/game_state.h"
+#include "platform/console.h"
 
 namespace lexibravo {
 

@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 #include "app/run_game.h"
-#include "console/platform/browser/browser_console.h"
+#include "platform/frontends/browser/browser_console.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int lexibravo_run(int square_pixels, int phosphor) {
   platform::BrowserOptions options;

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "console/platform/keys.h"
+#include "platform/keys.h"
 #include "player.h"
-#include "quiz/quiz.h"
+#include "game/quiz/quiz.h"
 
 namespace lexibravo::testing {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game_fixture.h"
-#include "screens/catalogue_text.h"
-#include "screens/ordering_notice_text.h"
+#include "game/screens/catalogue_text.h"
+#include "game/screens/ordering_notice_text.h"
 
 namespace lexibravo {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/catalogue_text.h"
-#include "screens/ordering_notice_text.h"
+#include "game/screens/catalogue_text.h"
+#include "game/screens/ordering_notice_text.h"
 #include "tmux_session.h"
 
 namespace lexibravo {

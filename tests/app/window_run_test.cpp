@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/run_game.h"
-#include "console/platform/headless_console.h"
-#include "console/platform/picture/vga_picture.h"
+#include "platform/frontends/headless/headless_console.h"
+#include "platform/picture/vga_picture.h"
 #include "eventually.h"
 #include "x11_session.h"
 

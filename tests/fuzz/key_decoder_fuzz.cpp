@@ -26,9 +26,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/platform/keys.h"
-#include "console/platform/terminal/key_decoder.h"
-#include "console/platform/terminal/key_sequences.h"
+#include "platform/keys.h"
+#include "platform/frontends/terminal/key_decoder.h"
+#include "platform/frontends/terminal/key_sequences.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/platform/console.h"
-#include "console/platform/frontend.h"
-#include "console/platform/text_screen.h"
+#include "platform/console.h"
+#include "platform/frontend.h"
+#include "platform/text_screen.h"
 
 namespace {
 

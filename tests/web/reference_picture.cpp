@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "app/run_game.h"
-#include "console/platform/cp437.h"
-#include "console/platform/headless_console.h"
-#include "console/platform/picture/vga_picture.h"
-#include "quiz/question_bank.h"
+#include "platform/cp437.h"
+#include "platform/frontends/headless/headless_console.h"
+#include "platform/picture/vga_picture.h"
+#include "game/quiz/question_bank.h"
 
 namespace {
 

@@ -1,0 +1,142 @@
+#include "platform/frontends/terminal/terminal_console.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/speaker/speaker.h"
+#include "platform/frontends/terminal/signal_watch.h"
+
+namespace platform {
+namespace {
+
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+// How often writes look for the break key.
+constexpr milliseconds kBreakCheckInterval{5};
+// A blocking read still wakes now and then, should a signal's wake-up be lost.
+constexpr milliseconds kWaitSlice{500};
+
+int Descriptor(std::FILE* file) { return file != nullptr ? fileno(file) : -1; }
+
+}  // namespace
+
+TerminalConsole::TerminalConsole(const TerminalOptions& options)
+    : options_(options),
+      display_(options.out, options.in, options.term, options.colorterm, options.utf8),
+      input_(Descriptor(options.in), options.signals != nullptr ? options.signals->WakeFd() : -1,
+             options.escape_delay, options.utf8) {
+  if (options.fixed_size) display_.Resize(options.fixed_size->first, options.fixed_size->second);
+}
+
+// Without Close, the display still gives the terminal its modes back; the
+// screen may be gone by now, so it is not printed again.
+TerminalConsole::~TerminalConsole() = default;
+
+void TerminalConsole::Present(const TextScreen& screen) {
+  pacer_.Offer(screen);
+  FlushIfDue(Clock::now());
+}
+
+void TerminalConsole::Flush(const TextScreen& screen) {
+  display_.Paint(screen);
+  pacer_.FrameSent(screen, Clock::now());
+}
+
+void TerminalConsole::FlushIfDue(Clock::time_point now) {
+  if (pacer_.Due(now)) Flush(*pacer_.Screen());
+}
+
+std::optional<KeyEvent> TerminalConsole::PollKey() {
+  if (!input_.HasKey()) {
+    if (const auto deadline = pacer_.IdleDeadline(Clock::now())) {
+      Pump(*deadline);
+      FlushIfDue(Clock::now());
+    } else {
+      Pump();
+    }
+  }
+  auto key = input_.NextKey();
+  if (key) pacer_.Busy();
+  return key;
+}
+
+KeyEvent TerminalConsole::WaitKey() {
+  pacer_.Busy();
+  while (true) {
+    if (auto key = input_.NextKey()) return *key;
+    if (Stopping()) return KeyEvent::Char(0);  // the console ends the program on its way back
+    if (pacer_.Dirty()) Flush(*pacer_.Screen());
+    Pump(Clock::now() + kWaitSlice);
+  }
+}
+
+bool TerminalConsole::BreakPending() {
+  if (Stopping()) return true;
+  if (Clock::now() >= next_pump_) Pump();
+  return Stopping();
+}
+
+void TerminalConsole::Sleep(int ms) {
+  pacer_.Busy();
+  // Changes go out before the wait, and the time that takes is not part of
+  // it; only when a frame went out less than a frame ago do they go out during
+  // the wait, as soon as the next frame is due.
+  FlushIfDue(Clock::now());
+  const Clock::time_point deadline = Clock::now() + milliseconds(ms);
+  while (true) {
+    const Clock::time_point now = Clock::now();
+    FlushIfDue(now);
+    if (now >= deadline || SystemStopping()) return;
+    Pump(pacer_.WakeForFrame(deadline));
+  }
+}
+
+void TerminalConsole::Tone(int hz) {
+  if (options_.speaker != nullptr) options_.speaker->Tone(hz);
+}
+
+std::uint32_t TerminalConsole::ClockSeed() {
+  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint32_t>(std::chrono::duration_cast<microseconds>(since_epoch).count());
+}
+
+void TerminalConsole::Close(const TextScreen& last) {
+  if (closed_) return;
+  closed_ = true;
+  if (options_.closing) options_.closing();
+  options_.speaker = nullptr;
+  display_.Paint(last);
+  display_.Close(last);
+}
+
+void TerminalConsole::Pump(std::optional<Clock::time_point> deadline) {
+  input_.Pump(deadline);
+  if (input_.KeyReportsAnswered()) display_.RequestKeyReports();
+  next_pump_ = Clock::now() + kBreakCheckInterval;
+  FollowResize();
+}
+
+void TerminalConsole::FollowResize() {
+  if (options_.signals == nullptr || !options_.signals->TakeResize() || options_.fixed_size) return;
+  winsize size = {};
+  if (ioctl(Descriptor(options_.out), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  display_.Resize(size.ws_row, size.ws_col);
+  if (pacer_.Screen() != nullptr) Flush(*pacer_.Screen());
+}
+
+bool TerminalConsole::Stopping() { return input_.BreakSeen() || SystemStopping(); }
+
+bool TerminalConsole::SystemStopping() {
+  return (options_.signals != nullptr && options_.signals->StopRequested()) || input_.Closed();
+}
+
+bool TerminalConsole::StopRequested() {
+  if (SystemStopping()) return true;
+  if (Clock::now() >= next_pump_) Pump();
+  return SystemStopping();
+}
+
+}  // namespace platform
