@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/frontends/window/window_console.h"
+#include "platform/frontends/window/window_frontend.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void FillScreen(platform::Console& console, bool blinking) {
 
 // Polls for a key for the given time, as the game's waiting loops do; with
 // `typing`, writes a character on every pass.
-void Measure(const char* name, platform::WindowConsole& window, platform::Console& console, double seconds,
+void Measure(const char* name, platform::WindowFrontend& window, platform::Console& console, double seconds,
              bool typing) {
   const std::uint64_t presents = window.Presents();
   const double cpu = CpuSeconds();
@@ -64,7 +64,7 @@ void Measure(const char* name, platform::WindowConsole& window, platform::Consol
 
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
-  platform::WindowConsole window({});
+  platform::WindowFrontend window({});
   platform::Console console(window);
   FillScreen(console, false);
   // The first frames load the renderer's shaders and fill its caches.

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/new_game.h"
-#include "platform/frontends/headless/headless_console.h"
+#include "platform/frontends/headless/headless_frontend.h"
 
 namespace lexibravo::testing {
 
 struct GameFixture {
-  using RunResult = platform::HeadlessConsole::RunResult;
+  using RunResult = platform::HeadlessFrontend::RunResult;
 
   explicit GameFixture(bool color = true, bool sound = true, std::uint32_t seed = 1) : game(console.TheConsole()) {
     game.ColorDisplay = color;
@@ -35,7 +35,7 @@ struct GameFixture {
     return s;
   }
 
-  platform::HeadlessConsole console;
+  platform::HeadlessFrontend console;
   GameState game;
 };
 

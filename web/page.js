@@ -17,7 +17,7 @@
   const loadFailure = document.getElementById('load-failure');
   const reloadButton = document.getElementById('reload');
 
-  // What a press means, as the program packs it (see browser_console.cpp).
+  // What a press means, as the program packs it (see browser_frontend.cpp).
   const KIND_SHIFT = 12;
   const KEEP_BIT = 1 << 16;
   const Kind = { none: 0, key: 1, break: 2, fullScreen: 3, screenshot: 4 };

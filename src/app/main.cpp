@@ -7,8 +7,8 @@
 #include "app/run_game.h"
 #include "app/usage_text.h"
 #include "platform/frontend_choice.h"
-#include "platform/frontends/terminal/terminal_console.h"
-#include "platform/frontends/window/window_console.h"
+#include "platform/frontends/terminal/terminal_frontend.h"
+#include "platform/frontends/window/window_frontend.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 #include "app/run_game.h"
-#include "platform/frontends/browser/browser_console.h"
+#include "platform/frontends/browser/browser_frontend.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int lexibravo_run(int square_pixels, int phosphor) {
   platform::BrowserOptions options;

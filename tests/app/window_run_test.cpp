@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/run_game.h"
-#include "platform/frontends/headless/headless_console.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/picture/vga_picture.h"
 #include "eventually.h"
 #include "x11_session.h"
@@ -71,7 +71,7 @@ class Reference {
 
  private:
   picture::Phosphor phosphor_;
-  platform::HeadlessConsole console_;
+  platform::HeadlessFrontend console_;
 };
 
 class WindowRunTest : public ::testing::Test {

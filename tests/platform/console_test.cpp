@@ -5,15 +5,15 @@
 #include <set>
 #include <vector>
 
-#include "platform/frontends/headless/headless_console.h"
+#include "platform/frontends/headless/headless_frontend.h"
 
 namespace platform {
 namespace {
 
-using RunResult = HeadlessConsole::RunResult;
+using RunResult = HeadlessFrontend::RunResult;
 
 TEST(Console, AnExtendedKeyReadsAsZeroThenItsScanCode) {
-  HeadlessConsole h;
+  HeadlessFrontend h;
   h.Press("Up");
   h.Type("a");
   std::vector<int> codes;
@@ -44,7 +44,7 @@ TEST(Console, ExtendedKeyNamesGiveTheirScanCodes) {
 
 TEST(Console, TheBreakKeyShowsCaretCAtTheNextKeyReadOrWriteAndEndsWith255) {
   for (bool at_write : {false, true}) {
-    HeadlessConsole h;
+    HeadlessFrontend h;
     h.Break(10);
     bool after_break = false;
     RunResult r = h.Run([&](Console& c) {
@@ -68,14 +68,14 @@ TEST(Console, TheBreakKeyShowsCaretCAtTheNextKeyReadOrWriteAndEndsWith255) {
 }
 
 TEST(Console, TerminateProgramEndsTheRunWithItsCode) {
-  HeadlessConsole h;
+  HeadlessFrontend h;
   RunResult r = h.Run([](Console& c) { c.TerminateProgram(0); });
   EXPECT_TRUE(r.exited);
   EXPECT_EQ(r.exit_code, 0);
 }
 
 TEST(Console, TonesOf18HzOrLessChangeNothingAndDelaysRunOnTheClock) {
-  HeadlessConsole h;
+  HeadlessFrontend h;
   h.Run([](Console& c) {
     c.StartTone(400);
     c.DelayMs(90);
@@ -97,7 +97,7 @@ TEST(Console, TonesOf18HzOrLessChangeNothingAndDelaysRunOnTheClock) {
 }
 
 TEST(Console, RandomBelowIsUniformInRangeAndRepeatsForTheSameSeed) {
-  HeadlessConsole a(77), b(77), other(78);
+  HeadlessFrontend a(77), b(77), other(78);
   std::vector<int> da, db, dother;
   auto draw = [](std::vector<int>& out) {
     return [&out](Console& c) {
@@ -140,7 +140,7 @@ TEST(Console, RandomBelowDrawsTheKnownSequenceForASeed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
-    HeadlessConsole h;
+    HeadlessFrontend h;
     std::vector<int> draws;
     h.Run([&](Console& console) {
       console.SeedRandom(12345);

@@ -23,7 +23,7 @@
 
 #include "app/run_game.h"
 #include "platform/cp437.h"
-#include "platform/frontends/headless/headless_console.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/picture/vga_picture.h"
 #include "game/quiz/question_bank.h"
 
@@ -47,7 +47,7 @@ bool WritePng(const std::filesystem::path& path, const std::vector<picture::Pixe
   return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
 }
 
-bool WriteCheckpoint(const platform::HeadlessConsole& console, picture::Phosphor phosphor,
+bool WriteCheckpoint(const platform::HeadlessFrontend& console, picture::Phosphor phosphor,
                      const std::filesystem::path& folder, const std::string& name) {
   std::ofstream(folder / (name + ".txt")) << console.ScreenText();
   for (bool text : {true, false}) {
@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
 
-  platform::HeadlessConsole console;
-  platform::HeadlessConsole::RunResult result = console.Run([](platform::Console& c) { lexibravo::RunGame(c); });
+  platform::HeadlessFrontend console;
+  platform::HeadlessFrontend::RunResult result = console.Run([](platform::Console& c) { lexibravo::RunGame(c); });
   for (int i = 3; i < argc; ++i) {
     const std::string_view step = argv[i];
     if (step.starts_with('@')) {

@@ -18,7 +18,7 @@ constexpr double kReactionMs = 20;
 
 // A key by name ("Right", "Enter"), or characters, pressed a moment after the
 // question is shown, as a player does.
-void Key(platform::HeadlessConsole& console, std::string_view key) {
+void Key(platform::HeadlessFrontend& console, std::string_view key) {
   const double at = console.NowMs() + kReactionMs;
   if (platform::ExtendedKeyNamed(key) || key == "Enter" || key == "Esc" || key == "Space") {
     console.Press(key, at);
@@ -146,7 +146,7 @@ TEST(SetupScreen, SeedsFromTheClockAndStirsWhileItWaits) {
     std::uint32_t prior_seed;
   };
   auto draw_after = [](const Case& c) {
-    platform::HeadlessConsole console(c.clock_seed);
+    platform::HeadlessFrontend console(c.clock_seed);
     console.TheConsole().SeedRandom(c.prior_seed);
     GameState game(console.TheConsole());
     int drawn = -1;

@@ -16,7 +16,7 @@
 #include "platform/speaker/speaker.h"
 #include "platform/frontends/terminal/crash_restore.h"
 #include "platform/frontends/terminal/signal_watch.h"
-#include "platform/frontends/terminal/terminal_console.h"
+#include "platform/frontends/terminal/terminal_frontend.h"
 
 namespace platform {
 namespace {
@@ -70,9 +70,9 @@ int RunInTerminal(const Program& program) {
     crash.reset();
     signals.IgnoreKeyboardSignals();
   };
-  std::unique_ptr<TerminalConsole> terminal;
+  std::unique_ptr<TerminalFrontend> terminal;
   try {
-    terminal = std::make_unique<TerminalConsole>(options);
+    terminal = std::make_unique<TerminalFrontend>(options);
   } catch (const terminal::TerminalError& error) {
     std::fprintf(stderr, "%s: %s\n", name, error.what());
     return kFailureExitCode;

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/console.h"
-#include "platform/frontends/terminal/terminal_console.h"
+#include "platform/frontends/terminal/terminal_frontend.h"
 
 namespace platform::terminal {
 
@@ -49,7 +49,7 @@ class FakeTerminal {
   FakeTerminal(const FakeTerminal&) = delete;
   FakeTerminal& operator=(const FakeTerminal&) = delete;
 
-  TerminalConsole& Frontend() { return *frontend_; }
+  TerminalFrontend& Frontend() { return *frontend_; }
   Console& TheConsole() { return *console_; }
   Emulator& Screen() { return emulator_; }
 
@@ -64,7 +64,7 @@ class FakeTerminal {
   int keys_[2] = {-1, -1};
   std::FILE* in_;
   long long read_offset_ = 0;
-  std::unique_ptr<TerminalConsole> frontend_;
+  std::unique_ptr<TerminalFrontend> frontend_;
   std::unique_ptr<Console> console_;
   Emulator emulator_;
 };

@@ -83,7 +83,7 @@ FakeTerminal::FakeTerminal(const FakeTerminalSetup& setup)
   // A file has no size to ask for: curses takes it from the environment.
   setenv("LINES", std::to_string(setup.rows).c_str(), 1);
   setenv("COLUMNS", std::to_string(setup.columns).c_str(), 1);
-  frontend_ = std::make_unique<TerminalConsole>(options);
+  frontend_ = std::make_unique<TerminalFrontend>(options);
   unsetenv("LINES");
   unsetenv("COLUMNS");
   console_ = std::make_unique<Console>(*frontend_);

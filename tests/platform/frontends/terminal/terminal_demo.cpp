@@ -20,7 +20,7 @@
 #include <sys/resource.h>
 
 #include "platform/console.h"
-#include "platform/frontends/terminal/terminal_console.h"
+#include "platform/frontends/terminal/terminal_frontend.h"
 
 namespace {
 

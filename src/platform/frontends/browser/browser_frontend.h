@@ -32,11 +32,11 @@ struct BrowserOptions {
 // The canvas keeps the last screen.
 int RunInBrowser(const Program& program, const BrowserOptions& options);
 
-class BrowserConsole : public Frontend {
+class BrowserFrontend : public Frontend {
  public:
   using Clock = picture::PictureFrames::Clock;
 
-  explicit BrowserConsole(const BrowserOptions& options);
+  explicit BrowserFrontend(const BrowserOptions& options);
 
   void SetSpeaker(BrowserSpeaker* speaker) { speaker_ = speaker; }
 

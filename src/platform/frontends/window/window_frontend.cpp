@@ -1,4 +1,4 @@
-#include "platform/frontends/window/window_console.h"
+#include "platform/frontends/window/window_frontend.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -50,7 +50,7 @@ bool IsModifier(SDL_Keycode key) {
 
 }  // namespace
 
-WindowConsole::WindowConsole(const WindowOptions& options, window::Watchdog* watchdog)
+WindowFrontend::WindowFrontend(const WindowOptions& options, window::Watchdog* watchdog)
     : options_(options), watchdog_(watchdog), frames_(options.phosphor) {
   // The stop signals go to the watchdog: SDL's handlers would set a flag that
   // a game stuck waiting for the display never reads.
@@ -132,9 +132,9 @@ WindowConsole::WindowConsole(const WindowOptions& options, window::Watchdog* wat
   SDL_StartTextInput();
 }
 
-WindowConsole::~WindowConsole() { Release(); }
+WindowFrontend::~WindowFrontend() { Release(); }
 
-void WindowConsole::Release() {
+void WindowFrontend::Release() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);  // and its surface
   window_ = nullptr;
   surface_ = nullptr;
@@ -144,12 +144,12 @@ void WindowConsole::Release() {
 
 // --- Frontend ------------------------------------------------------------------
 
-void WindowConsole::Present(const TextScreen& screen) {
+void WindowFrontend::Present(const TextScreen& screen) {
   frames_.Pacer().Offer(screen);
   DrawIfDue(Clock::now());
 }
 
-std::optional<KeyEvent> WindowConsole::PollKey() {
+std::optional<KeyEvent> WindowFrontend::PollKey() {
   if (keys_.empty()) {
     const Clock::time_point now = Clock::now();
     Wait(frames_.Pacer().IdleDeadline(now).value_or(now), WaitFor::kKey);
@@ -161,7 +161,7 @@ std::optional<KeyEvent> WindowConsole::PollKey() {
   return key;
 }
 
-KeyEvent WindowConsole::WaitKey() {
+KeyEvent WindowFrontend::WaitKey() {
   frames_.Pacer().Busy();
   while (keys_.empty()) {
     if (Stopping()) return KeyEvent::Char(0);  // the console ends the program on its way back
@@ -172,32 +172,32 @@ KeyEvent WindowConsole::WaitKey() {
   return key;
 }
 
-bool WindowConsole::BreakPending() {
+bool WindowFrontend::BreakPending() {
   if (!Stopping() && Clock::now() >= next_pump_) Wait(Clock::now(), WaitFor::kTime);
   return Stopping();
 }
 
-bool WindowConsole::StopRequested() {
+bool WindowFrontend::StopRequested() {
   if (!closed_ && Clock::now() >= next_pump_) Wait(Clock::now(), WaitFor::kTime);
   return closed_;
 }
 
-void WindowConsole::Sleep(int ms) {
+void WindowFrontend::Sleep(int ms) {
   frames_.Pacer().Busy();
   DrawIfDue(Clock::now());
   Wait(Clock::now() + milliseconds(ms), WaitFor::kTime);
 }
 
-void WindowConsole::Tone(int hz) {
+void WindowFrontend::Tone(int hz) {
   if (speaker_ != nullptr) speaker_->Tone(hz);
 }
 
-std::uint32_t WindowConsole::ClockSeed() {
+std::uint32_t WindowFrontend::ClockSeed() {
   const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count());
 }
 
-void WindowConsole::Close(const TextScreen& last) {
+void WindowFrontend::Close(const TextScreen& last) {
   if (speaker_ != nullptr) speaker_->Tone(0);
   frames_.Pacer().Offer(last);
   if (closed_) return;
@@ -207,7 +207,7 @@ void WindowConsole::Close(const TextScreen& last) {
 
 // --- Events and frames -----------------------------------------------------------
 
-void WindowConsole::Wait(Clock::time_point deadline, WaitFor what) {
+void WindowFrontend::Wait(Clock::time_point deadline, WaitFor what) {
   const auto satisfied = [&] {
     if (closed_) return true;
     if (what == WaitFor::kKey) return !keys_.empty() || break_;
@@ -234,7 +234,7 @@ void WindowConsole::Wait(Clock::time_point deadline, WaitFor what) {
   next_pump_ = Clock::now() + kBreakCheckInterval;
 }
 
-void WindowConsole::HandleEvent(const SDL_Event& event) {
+void WindowFrontend::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;
@@ -280,14 +280,14 @@ void WindowConsole::HandleEvent(const SDL_Event& event) {
   }
 }
 
-void WindowConsole::DrawIfDue(Clock::time_point now) {
+void WindowFrontend::DrawIfDue(Clock::time_point now) {
   if (repaint_) frames_.MarkDirty();
   if (!frames_.Advance(now)) return;
   if (frames_.Changed() || repaint_) Show();
   repaint_ = false;
 }
 
-bool WindowConsole::TakeSurface() {
+bool WindowFrontend::TakeSurface() {
   surface_ = SDL_GetWindowSurface(window_);
   if (surface_ == nullptr) return false;
   fit_ = picture::FitPicture(kPictureWidth, kPictureHeight, surface_->w, surface_->h, options_.pixel_shape);
@@ -295,7 +295,7 @@ bool WindowConsole::TakeSurface() {
   return true;
 }
 
-void WindowConsole::Show() {
+void WindowFrontend::Show() {
   std::vector<picture::PixelRect> areas(frames_.Picture().ChangedAreas().begin(), frames_.Picture().ChangedAreas().end());
   if (repaint_) {
     if (!TakeSurface()) return;
@@ -339,13 +339,13 @@ void WindowConsole::Show() {
   ++presents_;
 }
 
-void WindowConsole::ToggleFullScreen() {
+void WindowFrontend::ToggleFullScreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   repaint_ = true;
 }
 
-void WindowConsole::SaveScreenshot() const {
+void WindowFrontend::SaveScreenshot() const {
   // Nothing on the screen: the program's screen is the program's alone. A
   // failure is one line on stderr, and the game goes on.
   const char* name = program_invocation_short_name;
@@ -365,9 +365,9 @@ void WindowConsole::SaveScreenshot() const {
 namespace {
 
 int RunWatched(const Program& program, const WindowOptions& options, window::Watchdog& watchdog) {
-  std::unique_ptr<WindowConsole> window;
+  std::unique_ptr<WindowFrontend> window;
   try {
-    window = std::make_unique<WindowConsole>(options, &watchdog);
+    window = std::make_unique<WindowFrontend>(options, &watchdog);
   } catch (const window::WindowError& error) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, error.what());
     return kFailureExitCode;

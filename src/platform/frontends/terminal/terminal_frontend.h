@@ -49,13 +49,13 @@ struct TerminalOptions {
   std::function<void()> closing;
 };
 
-class TerminalConsole : public Frontend {
+class TerminalFrontend : public Frontend {
  public:
   using Clock = FramePacer::Clock;
 
   // Throws terminal::TerminalError when the terminal cannot be used.
-  explicit TerminalConsole(const TerminalOptions& options);
-  ~TerminalConsole() override;
+  explicit TerminalFrontend(const TerminalOptions& options);
+  ~TerminalFrontend() override;
 
   void Present(const TextScreen& screen) override;
   std::optional<KeyEvent> PollKey() override;

@@ -1,4 +1,4 @@
-#include "platform/frontends/browser/browser_console.h"
+#include "platform/frontends/browser/browser_frontend.h"
 
 #include <emscripten.h>
 
@@ -70,18 +70,18 @@ KeyAction UnpackPress(int packed) {
 
 }  // namespace
 
-BrowserConsole::BrowserConsole(const BrowserOptions& options) : options_(options), frames_(options.phosphor) {
+BrowserFrontend::BrowserFrontend(const BrowserOptions& options) : options_(options), frames_(options.phosphor) {
   FitCanvas();
 }
 
 // --- Frontend ------------------------------------------------------------------
 
-void BrowserConsole::Present(const TextScreen& screen) {
+void BrowserFrontend::Present(const TextScreen& screen) {
   frames_.Pacer().Offer(screen);
   DrawIfDue(Clock::now());
 }
 
-std::optional<KeyEvent> BrowserConsole::PollKey() {
+std::optional<KeyEvent> BrowserFrontend::PollKey() {
   TakePresses();
   if (keys_.empty()) {
     const Clock::time_point now = Clock::now();
@@ -94,7 +94,7 @@ std::optional<KeyEvent> BrowserConsole::PollKey() {
   return key;
 }
 
-KeyEvent BrowserConsole::WaitKey() {
+KeyEvent BrowserFrontend::WaitKey() {
   frames_.Pacer().Busy();
   TakePresses();
   while (keys_.empty()) {
@@ -106,28 +106,28 @@ KeyEvent BrowserConsole::WaitKey() {
   return key;
 }
 
-bool BrowserConsole::BreakPending() {
+bool BrowserFrontend::BreakPending() {
   TakePresses();
   return break_;
 }
 
-void BrowserConsole::Sleep(int ms) {
+void BrowserFrontend::Sleep(int ms) {
   frames_.Pacer().Busy();
   const Clock::time_point now = Clock::now();
   DrawIfDue(now);
   Wait(program_clock_.Delay(milliseconds(ms), now), WaitFor::kTime);
 }
 
-void BrowserConsole::Tone(int hz) {
+void BrowserFrontend::Tone(int hz) {
   if (speaker_ != nullptr) speaker_->Tone(hz, program_clock_.Now(Clock::now()) - frames_.Epoch());
 }
 
-std::uint32_t BrowserConsole::ClockSeed() {
+std::uint32_t BrowserFrontend::ClockSeed() {
   const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count());
 }
 
-void BrowserConsole::Close(const TextScreen& last) {
+void BrowserFrontend::Close(const TextScreen& last) {
   // The rest of the program's sound is handed over whole, to play out.
   if (speaker_ != nullptr) speaker_->Finish(program_clock_.Now(Clock::now()) - frames_.Epoch());
   // The last screen stays as the program left it, the cursor shown.
@@ -137,7 +137,7 @@ void BrowserConsole::Close(const TextScreen& last) {
 
 // --- Waiting and frames ----------------------------------------------------------
 
-void BrowserConsole::Wait(Clock::time_point deadline, WaitFor what) {
+void BrowserFrontend::Wait(Clock::time_point deadline, WaitFor what) {
   for (;;) {
     TakePresses();
     Clock::time_point now = Clock::now();
@@ -155,7 +155,7 @@ void BrowserConsole::Wait(Clock::time_point deadline, WaitFor what) {
   }
 }
 
-void BrowserConsole::TakePresses() {
+void BrowserFrontend::TakePresses() {
   for (int packed = lexi_take_press(); packed >= 0; packed = lexi_take_press()) {
     const KeyAction action = UnpackPress(packed);
     if (action.kind == KeyAction::Kind::kKey) keys_.push_back(action.key);
@@ -164,7 +164,7 @@ void BrowserConsole::TakePresses() {
   if (lexi_take_resize() != 0) FitCanvas();
 }
 
-void BrowserConsole::FitCanvas() {
+void BrowserFrontend::FitCanvas() {
   int size[2] = {0, 0};
   lexi_stage_size(size);
   const int width = std::max(size[0], 1);
@@ -178,11 +178,11 @@ void BrowserConsole::FitCanvas() {
   frames_.MarkDirty();
 }
 
-void BrowserConsole::DrawIfDue(Clock::time_point now) {
+void BrowserFrontend::DrawIfDue(Clock::time_point now) {
   if (frames_.Advance(now) && (frames_.Changed() || repaint_)) Show();
 }
 
-void BrowserConsole::Show() {
+void BrowserFrontend::Show() {
   std::vector<picture::PixelRect> areas(frames_.Picture().ChangedAreas().begin(), frames_.Picture().ChangedAreas().end());
   if (repaint_) areas.assign(1, {0, 0, kPictureWidth, kPictureHeight});
   repaint_ = false;
@@ -217,7 +217,7 @@ void BrowserConsole::Show() {
 // --- Running ---------------------------------------------------------------------
 
 int RunInBrowser(const Program& program, const BrowserOptions& options) {
-  BrowserConsole page(options);
+  BrowserFrontend page(options);
   BrowserSpeaker speaker;
   page.SetSpeaker(&speaker);
   ProgramEnd end;

@@ -48,17 +48,17 @@ struct WindowError : std::runtime_error {
 class Watchdog;
 }  // namespace window
 
-class WindowConsole : public Frontend {
+class WindowFrontend : public Frontend {
  public:
   using Clock = FramePacer::Clock;
 
   // Throws window::WindowError when no window can be opened. With a
   // watchdog, its stop signals close the window, and it ends an opening
   // that gets no answer.
-  explicit WindowConsole(const WindowOptions& options, window::Watchdog* watchdog = nullptr);
-  ~WindowConsole() override;
-  WindowConsole(const WindowConsole&) = delete;
-  WindowConsole& operator=(const WindowConsole&) = delete;
+  explicit WindowFrontend(const WindowOptions& options, window::Watchdog* watchdog = nullptr);
+  ~WindowFrontend() override;
+  WindowFrontend(const WindowFrontend&) = delete;
+  WindowFrontend& operator=(const WindowFrontend&) = delete;
 
   void SetSpeaker(Speaker* speaker) { speaker_ = speaker; }
 

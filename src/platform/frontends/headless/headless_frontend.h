@@ -31,7 +31,7 @@ struct ToneRecord {
   std::int64_t length_us;  // up to the next tone change or silence
 };
 
-class HeadlessConsole : public Frontend {
+class HeadlessFrontend : public Frontend {
  public:
   // What Run tells the test: the program waits for keys, or it has ended.
   struct RunResult {
@@ -39,9 +39,9 @@ class HeadlessConsole : public Frontend {
     int exit_code = 0;
   };
 
-  explicit HeadlessConsole(std::uint32_t clock_seed = 1);
+  explicit HeadlessFrontend(std::uint32_t clock_seed = 1);
   // A program still waiting is unwound: its destructors run.
-  ~HeadlessConsole() override;
+  ~HeadlessFrontend() override;
 
   // Script. A key without a time arrives now; times are virtual milliseconds
   // from the start of the run.

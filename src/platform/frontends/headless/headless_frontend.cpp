@@ -1,4 +1,4 @@
-#include "platform/frontends/headless/headless_console.h"
+#include "platform/frontends/headless/headless_frontend.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -36,40 +36,40 @@ std::optional<KeyEvent> PlainKeyNamed(std::string_view name) {
 
 }  // namespace
 
-HeadlessConsole::HeadlessConsole(std::uint32_t clock_seed) : clock_seed_(clock_seed) {}
+HeadlessFrontend::HeadlessFrontend(std::uint32_t clock_seed) : clock_seed_(clock_seed) {}
 
 // Unwinds a program still waiting while every member it may touch is alive.
-HeadlessConsole::~HeadlessConsole() { program_.reset(); }
+HeadlessFrontend::~HeadlessFrontend() { program_.reset(); }
 
-std::int64_t HeadlessConsole::ArrivalUs(std::optional<double> at_ms) const {
+std::int64_t HeadlessFrontend::ArrivalUs(std::optional<double> at_ms) const {
   if (!at_ms) return now_us_;
   return static_cast<std::int64_t>(*at_ms * 1000.0);
 }
 
-void HeadlessConsole::Enqueue(ScriptedKey key) {
+void HeadlessFrontend::Enqueue(ScriptedKey key) {
   auto later = std::upper_bound(script_.begin(), script_.end(), key.at_us,
                                 [](std::int64_t at, const ScriptedKey& k) { return at < k.at_us; });
   script_.insert(later, key);
 }
 
-void HeadlessConsole::Type(std::string_view characters, std::optional<double> at_ms) {
+void HeadlessFrontend::Type(std::string_view characters, std::optional<double> at_ms) {
   for (char c : characters) Enqueue({ArrivalUs(at_ms), KeyEvent::Char(static_cast<std::uint8_t>(c))});
 }
 
-void HeadlessConsole::Press(std::string_view key_name, std::optional<double> at_ms) {
+void HeadlessFrontend::Press(std::string_view key_name, std::optional<double> at_ms) {
   std::optional<KeyEvent> key = PlainKeyNamed(key_name);
   if (!key) key = ExtendedKeyNamed(key_name);
   if (!key) throw std::invalid_argument("unknown key name: " + std::string(key_name));
   PressKey(*key, at_ms);
 }
 
-void HeadlessConsole::PressKey(KeyEvent key, std::optional<double> at_ms) { Enqueue({ArrivalUs(at_ms), key}); }
+void HeadlessFrontend::PressKey(KeyEvent key, std::optional<double> at_ms) { Enqueue({ArrivalUs(at_ms), key}); }
 
-void HeadlessConsole::Break(std::optional<double> at_ms) { break_at_us_ = ArrivalUs(at_ms); }
+void HeadlessFrontend::Break(std::optional<double> at_ms) { break_at_us_ = ArrivalUs(at_ms); }
 
 // --- Running -----------------------------------------------------------------
 
-HeadlessConsole::RunResult HeadlessConsole::Run(Program program) {
+HeadlessFrontend::RunResult HeadlessFrontend::Run(Program program) {
   if (program_) throw std::logic_error("the program is already running");
   program_ = std::make_unique<Fiber>(
       [this, program = std::move(program)] {
@@ -82,7 +82,7 @@ HeadlessConsole::RunResult HeadlessConsole::Run(Program program) {
   return Run();
 }
 
-HeadlessConsole::RunResult HeadlessConsole::Run() {
+HeadlessFrontend::RunResult HeadlessFrontend::Run() {
   if (!program_) throw std::logic_error("no program to run");
   if (finished_) return result_;
   quiet_since_us_ = now_us_;
@@ -91,7 +91,7 @@ HeadlessConsole::RunResult HeadlessConsole::Run() {
   return finished_ ? result_ : RunResult{};
 }
 
-void HeadlessConsole::PauseProgram() {
+void HeadlessFrontend::PauseProgram() {
   if (!program_) throw std::logic_error("waiting for a key outside Run");
   program_->Suspend();  // throws Fiber::Unwind when the console goes away
   idle_polls_ = 0;
@@ -99,7 +99,7 @@ void HeadlessConsole::PauseProgram() {
 
 // --- Frontend ------------------------------------------------------------------
 
-std::optional<KeyEvent> HeadlessConsole::PollKey() {
+std::optional<KeyEvent> HeadlessFrontend::PollKey() {
   // A loop that polls without waiting still takes time on a real machine.
   if (last_empty_poll_us_ == now_us_) now_us_ += poll_cost_us_;
   if (!script_.empty() && script_.front().at_us <= now_us_) {
@@ -123,7 +123,7 @@ std::optional<KeyEvent> HeadlessConsole::PollKey() {
   return std::nullopt;
 }
 
-KeyEvent HeadlessConsole::WaitKey() {
+KeyEvent HeadlessFrontend::WaitKey() {
   for (;;) {
     if (!script_.empty()) {
       const ScriptedKey next = script_.front();
@@ -145,9 +145,9 @@ KeyEvent HeadlessConsole::WaitKey() {
   }
 }
 
-bool HeadlessConsole::BreakPending() { return break_at_us_ && now_us_ >= *break_at_us_; }
+bool HeadlessFrontend::BreakPending() { return break_at_us_ && now_us_ >= *break_at_us_; }
 
-void HeadlessConsole::Sleep(int ms) {
+void HeadlessFrontend::Sleep(int ms) {
   now_us_ += static_cast<std::int64_t>(ms) * 1000;
   // Quiet since the run began or a key was taken, or since the last key or
   // the break is due, if that is later.
@@ -157,13 +157,13 @@ void HeadlessConsole::Sleep(int ms) {
   if (now_us_ - quiet_since >= kLongestQuietUs) PauseProgram();
 }
 
-void HeadlessConsole::Tone(int hz) {
+void HeadlessFrontend::Tone(int hz) {
   if (tone_hz_ != 0) tones_.push_back({tone_hz_, tone_start_us_, now_us_ - tone_start_us_});
   tone_hz_ = hz;
   tone_start_us_ = now_us_;
 }
 
-std::vector<ToneRecord> HeadlessConsole::Tones() const {
+std::vector<ToneRecord> HeadlessFrontend::Tones() const {
   std::vector<ToneRecord> tones = tones_;
   if (tone_hz_ != 0) tones.push_back({tone_hz_, tone_start_us_, now_us_ - tone_start_us_});
   return tones;
@@ -171,13 +171,13 @@ std::vector<ToneRecord> HeadlessConsole::Tones() const {
 
 // --- Screen dumps ----------------------------------------------------------------
 
-std::string HeadlessConsole::RowText(int row) const {
+std::string HeadlessFrontend::RowText(int row) const {
   std::string line;
   for (int x = 1; x <= kColumns; ++x) AppendUtf8(line, Cp437ToUnicode(Screen().At(x, row).glyph));
   return line;
 }
 
-std::string HeadlessConsole::ScreenText() const {
+std::string HeadlessFrontend::ScreenText() const {
   std::string text;
   for (int y = 1; y <= kRows; ++y) {
     std::string line = RowText(y);
@@ -188,7 +188,7 @@ std::string HeadlessConsole::ScreenText() const {
   return text;
 }
 
-std::string HeadlessConsole::ColourDump() const {
+std::string HeadlessFrontend::ColourDump() const {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string dump;
   for (int y = 1; y <= kRows; ++y) {

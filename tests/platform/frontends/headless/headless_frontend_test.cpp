@@ -1,4 +1,4 @@
-#include "platform/frontends/headless/headless_console.h"
+#include "platform/frontends/headless/headless_frontend.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 namespace platform {
 namespace {
 
-TEST(HeadlessConsole, HandsBackControlWhenTheProgramWaitsForAKeyAndGoesOnWhenTyped) {
-  HeadlessConsole h;
+TEST(HeadlessFrontend, HandsBackControlWhenTheProgramWaitsForAKeyAndGoesOnWhenTyped) {
+  HeadlessFrontend h;
   std::vector<int> read;
   auto r = h.Run([&](Console& c) {
     c.WriteText("?");
@@ -26,8 +26,8 @@ TEST(HeadlessConsole, HandsBackControlWhenTheProgramWaitsForAKeyAndGoesOnWhenTyp
   EXPECT_EQ(read, (std::vector<int>{'a', 'b'}));
 }
 
-TEST(HeadlessConsole, APollingLoopPausesOnlyWhenNothingIsLeftToArrive) {
-  HeadlessConsole h;
+TEST(HeadlessFrontend, APollingLoopPausesOnlyWhenNothingIsLeftToArrive) {
+  HeadlessFrontend h;
   int flushes = 0, passes = 0;
   h.Type("x", 1000);
   auto r = h.Run([&](Console& c) {
@@ -48,8 +48,8 @@ TEST(HeadlessConsole, APollingLoopPausesOnlyWhenNothingIsLeftToArrive) {
   EXPECT_EQ(passes, 5);
 }
 
-TEST(HeadlessConsole, ABusyLoopTakesVirtualTimeSoAKeyArrivesLater) {
-  HeadlessConsole h;
+TEST(HeadlessFrontend, ABusyLoopTakesVirtualTimeSoAKeyArrivesLater) {
+  HeadlessFrontend h;
   h.SetPollCostUs(100);
   h.Type("k", 50);
   int polls = 0;
@@ -60,19 +60,19 @@ TEST(HeadlessConsole, ABusyLoopTakesVirtualTimeSoAKeyArrivesLater) {
   EXPECT_EQ(h.NowUs(), 50000);
 }
 
-TEST(HeadlessConsole, ABlockingReadWaitsOnTheClockForAKeyStillToArrive) {
-  HeadlessConsole h;
+TEST(HeadlessFrontend, ABlockingReadWaitsOnTheClockForAKeyStillToArrive) {
+  HeadlessFrontend h;
   h.Type("late", 2500);
   h.Run([](Console& c) { c.ReadKeyCode(); });
   EXPECT_EQ(h.NowUs(), 2500000);
 }
 
-TEST(HeadlessConsole, AnUnexpectedExceptionReachesTheTest) {
-  HeadlessConsole h;
+TEST(HeadlessFrontend, AnUnexpectedExceptionReachesTheTest) {
+  HeadlessFrontend h;
   EXPECT_THROW(h.Run([](Console&) { throw std::runtime_error("boom"); }), std::runtime_error);
 }
 
-TEST(HeadlessConsole, HowAProgramEndsAfterAPauseReachesTheTest) {
+TEST(HeadlessFrontend, HowAProgramEndsAfterAPauseReachesTheTest) {
   const struct {
     const char* end;
     std::function<void(Console&)> finish;
@@ -84,7 +84,7 @@ TEST(HeadlessConsole, HowAProgramEndsAfterAPauseReachesTheTest) {
       {"throwing", [](Console&) { throw std::runtime_error("late failure"); }, kFailureExitCode, "late failure"},
   };
   for (const auto& k : cases) {
-    HeadlessConsole h;
+    HeadlessFrontend h;
     ASSERT_FALSE(h.Run([&](Console& c) {
                     c.ReadKeyCode();
                     k.finish(c);
@@ -111,7 +111,7 @@ struct WaitsWhenDestroyed {
   ~WaitsWhenDestroyed() { c.ReadKeyCode(); }
 };
 
-TEST(HeadlessConsole, AProgramPausedWithAnExceptionInHandKeepsItFromTheTest) {
+TEST(HeadlessFrontend, AProgramPausedWithAnExceptionInHandKeepsItFromTheTest) {
   const struct {
     const char* when;
     Program program;
@@ -132,7 +132,7 @@ TEST(HeadlessConsole, AProgramPausedWithAnExceptionInHandKeepsItFromTheTest) {
        }},
   };
   for (const auto& k : cases) {
-    HeadlessConsole h;
+    HeadlessFrontend h;
     ASSERT_FALSE(h.Run(k.program).exited) << k.when;
     EXPECT_FALSE(std::current_exception()) << k.when;
     EXPECT_EQ(std::uncaught_exceptions(), 0) << k.when;
@@ -155,7 +155,7 @@ TEST(HeadlessConsole, AProgramPausedWithAnExceptionInHandKeepsItFromTheTest) {
   }
 }
 
-TEST(HeadlessConsole, DestroyingTheConsoleUnwindsAProgramWaitingInAnyWay) {
+TEST(HeadlessFrontend, DestroyingTheConsoleUnwindsAProgramWaitingInAnyWay) {
   struct Witness {
     int& destroyed;
     ~Witness() { ++destroyed; }
@@ -171,7 +171,7 @@ TEST(HeadlessConsole, DestroyingTheConsoleUnwindsAProgramWaitingInAnyWay) {
   for (const auto& k : cases) {
     int destroyed = 0, steps = 0, steps_at_pause = 0;
     {
-      HeadlessConsole h;
+      HeadlessFrontend h;
       ASSERT_FALSE(h.Run([&](Console& c) {
                       Witness witness{destroyed};
                       const std::vector<int> held(1000, 7);  // a leak unless the stack unwinds
@@ -189,19 +189,19 @@ TEST(HeadlessConsole, DestroyingTheConsoleUnwindsAProgramWaitingInAnyWay) {
   }
 }
 
-TEST(HeadlessConsole, AProgramThatOnlySleepsIsWaitingOnceADayPassesWithNothingToArrive) {
+TEST(HeadlessFrontend, AProgramThatOnlySleepsIsWaitingOnceADayPassesWithNothingToArrive) {
   constexpr double kHourMs = 60.0 * 60 * 1000;
   const struct {
     const char* script;
-    std::function<void(HeadlessConsole&)> prepare;
+    std::function<void(HeadlessFrontend&)> prepare;
     double first_pause_ms;
   } cases[] = {
-      {"nothing", [](HeadlessConsole&) {}, 24 * kHourMs},
-      {"a key it never reads", [](HeadlessConsole& h) { h.Type("k", 30 * kHourMs); }, 54 * kHourMs},
-      {"a break it never notices", [](HeadlessConsole& h) { h.Break(30 * kHourMs); }, 54 * kHourMs},
+      {"nothing", [](HeadlessFrontend&) {}, 24 * kHourMs},
+      {"a key it never reads", [](HeadlessFrontend& h) { h.Type("k", 30 * kHourMs); }, 54 * kHourMs},
+      {"a break it never notices", [](HeadlessFrontend& h) { h.Break(30 * kHourMs); }, 54 * kHourMs},
   };
   for (const auto& k : cases) {
-    HeadlessConsole h;
+    HeadlessFrontend h;
     k.prepare(h);
     auto r = h.Run([](Console& c) {
       for (;;) c.DelayMs(1000);
@@ -214,8 +214,8 @@ TEST(HeadlessConsole, AProgramThatOnlySleepsIsWaitingOnceADayPassesWithNothingTo
   }
 }
 
-TEST(HeadlessConsole, ScreenDumpsShowGlyphsAndColours) {
-  HeadlessConsole h;
+TEST(HeadlessFrontend, ScreenDumpsShowGlyphsAndColours) {
+  HeadlessFrontend h;
   h.Run([](Console& c) {
     c.SetTextBackground(1);
     c.SetTextColor(30);

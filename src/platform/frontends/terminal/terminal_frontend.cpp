@@ -1,4 +1,4 @@
-#include "platform/frontends/terminal/terminal_console.h"
+#include "platform/frontends/terminal/terminal_frontend.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -23,7 +23,7 @@ int Descriptor(std::FILE* file) { return file != nullptr ? fileno(file) : -1; }
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(const TerminalOptions& options)
+TerminalFrontend::TerminalFrontend(const TerminalOptions& options)
     : options_(options),
       display_(options.out, options.in, options.term, options.colorterm, options.utf8),
       input_(Descriptor(options.in), options.signals != nullptr ? options.signals->WakeFd() : -1,
@@ -33,23 +33,23 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options)
 
 // Without Close, the display still gives the terminal its modes back; the
 // screen may be gone by now, so it is not printed again.
-TerminalConsole::~TerminalConsole() = default;
+TerminalFrontend::~TerminalFrontend() = default;
 
-void TerminalConsole::Present(const TextScreen& screen) {
+void TerminalFrontend::Present(const TextScreen& screen) {
   pacer_.Offer(screen);
   FlushIfDue(Clock::now());
 }
 
-void TerminalConsole::Flush(const TextScreen& screen) {
+void TerminalFrontend::Flush(const TextScreen& screen) {
   display_.Paint(screen);
   pacer_.FrameSent(screen, Clock::now());
 }
 
-void TerminalConsole::FlushIfDue(Clock::time_point now) {
+void TerminalFrontend::FlushIfDue(Clock::time_point now) {
   if (pacer_.Due(now)) Flush(*pacer_.Screen());
 }
 
-std::optional<KeyEvent> TerminalConsole::PollKey() {
+std::optional<KeyEvent> TerminalFrontend::PollKey() {
   if (!input_.HasKey()) {
     if (const auto deadline = pacer_.IdleDeadline(Clock::now())) {
       Pump(*deadline);
@@ -63,7 +63,7 @@ std::optional<KeyEvent> TerminalConsole::PollKey() {
   return key;
 }
 
-KeyEvent TerminalConsole::WaitKey() {
+KeyEvent TerminalFrontend::WaitKey() {
   pacer_.Busy();
   while (true) {
     if (auto key = input_.NextKey()) return *key;
@@ -73,13 +73,13 @@ KeyEvent TerminalConsole::WaitKey() {
   }
 }
 
-bool TerminalConsole::BreakPending() {
+bool TerminalFrontend::BreakPending() {
   if (Stopping()) return true;
   if (Clock::now() >= next_pump_) Pump();
   return Stopping();
 }
 
-void TerminalConsole::Sleep(int ms) {
+void TerminalFrontend::Sleep(int ms) {
   pacer_.Busy();
   // Changes go out before the wait, and the time that takes is not part of
   // it; only when a frame went out less than a frame ago do they go out during
@@ -94,16 +94,16 @@ void TerminalConsole::Sleep(int ms) {
   }
 }
 
-void TerminalConsole::Tone(int hz) {
+void TerminalFrontend::Tone(int hz) {
   if (options_.speaker != nullptr) options_.speaker->Tone(hz);
 }
 
-std::uint32_t TerminalConsole::ClockSeed() {
+std::uint32_t TerminalFrontend::ClockSeed() {
   const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<std::uint32_t>(std::chrono::duration_cast<microseconds>(since_epoch).count());
 }
 
-void TerminalConsole::Close(const TextScreen& last) {
+void TerminalFrontend::Close(const TextScreen& last) {
   if (closed_) return;
   closed_ = true;
   if (options_.closing) options_.closing();
@@ -112,14 +112,14 @@ void TerminalConsole::Close(const TextScreen& last) {
   display_.Close(last);
 }
 
-void TerminalConsole::Pump(std::optional<Clock::time_point> deadline) {
+void TerminalFrontend::Pump(std::optional<Clock::time_point> deadline) {
   input_.Pump(deadline);
   if (input_.KeyReportsAnswered()) display_.RequestKeyReports();
   next_pump_ = Clock::now() + kBreakCheckInterval;
   FollowResize();
 }
 
-void TerminalConsole::FollowResize() {
+void TerminalFrontend::FollowResize() {
   if (options_.signals == nullptr || !options_.signals->TakeResize() || options_.fixed_size) return;
   winsize size = {};
   if (ioctl(Descriptor(options_.out), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
@@ -127,13 +127,13 @@ void TerminalConsole::FollowResize() {
   if (pacer_.Screen() != nullptr) Flush(*pacer_.Screen());
 }
 
-bool TerminalConsole::Stopping() { return input_.BreakSeen() || SystemStopping(); }
+bool TerminalFrontend::Stopping() { return input_.BreakSeen() || SystemStopping(); }
 
-bool TerminalConsole::SystemStopping() {
+bool TerminalFrontend::SystemStopping() {
   return (options_.signals != nullptr && options_.signals->StopRequested()) || input_.Closed();
 }
 
-bool TerminalConsole::StopRequested() {
+bool TerminalFrontend::StopRequested() {
   if (SystemStopping()) return true;
   if (Clock::now() >= next_pump_) Pump();
   return SystemStopping();
