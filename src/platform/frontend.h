@@ -33,8 +33,9 @@ class Frontend {
   virtual void Sleep(int ms) = 0;
   // Speaker: a square wave of hz, or silence for 0.
   virtual void Tone(int hz) = 0;
-  // A seed from the time of day.
-  virtual std::uint32_t ClockSeed() = 0;
+  // A seed from the time of day: the real clock's microseconds, unless a
+  // front-end has a clock of its own.
+  virtual std::uint32_t ClockSeed();
   // The program has ended and last is its screen, to be left standing as DOS
   // left it. Returns when the front-end is done with it; never throws.
   virtual void Close(const TextScreen& last) { (void)last; }

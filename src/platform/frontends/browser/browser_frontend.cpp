@@ -122,11 +122,6 @@ void BrowserFrontend::Tone(int hz) {
   if (speaker_ != nullptr) speaker_->Tone(hz, program_clock_.Now(Clock::now()) - frames_.Epoch());
 }
 
-std::uint32_t BrowserFrontend::ClockSeed() {
-  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count());
-}
-
 void BrowserFrontend::Close(const TextScreen& last) {
   // The rest of the program's sound is handed over whole, to play out.
   if (speaker_ != nullptr) speaker_->Finish(program_clock_.Now(Clock::now()) - frames_.Epoch());

@@ -46,7 +46,6 @@ class BrowserFrontend : public Frontend {
   bool BreakPending() override;
   void Sleep(int ms) override;
   void Tone(int hz) override;
-  std::uint32_t ClockSeed() override;
   void Close(const TextScreen& last) override;
 
  private:

@@ -98,11 +98,6 @@ void TerminalFrontend::Tone(int hz) {
   if (options_.speaker != nullptr) options_.speaker->Tone(hz);
 }
 
-std::uint32_t TerminalFrontend::ClockSeed() {
-  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<std::uint32_t>(std::chrono::duration_cast<microseconds>(since_epoch).count());
-}
-
 void TerminalFrontend::Close(const TextScreen& last) {
   if (closed_) return;
   closed_ = true;

@@ -64,7 +64,6 @@ class TerminalFrontend : public Frontend {
   bool StopRequested() override;
   void Sleep(int ms) override;
   void Tone(int hz) override;
-  std::uint32_t ClockSeed() override;
 
   // Sends the screen now, whatever the frame rate allows.
   void Flush(const TextScreen& screen);

@@ -192,11 +192,6 @@ void WindowFrontend::Tone(int hz) {
   if (speaker_ != nullptr) speaker_->Tone(hz);
 }
 
-std::uint32_t WindowFrontend::ClockSeed() {
-  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count());
-}
-
 void WindowFrontend::Close(const TextScreen& last) {
   if (speaker_ != nullptr) speaker_->Tone(0);
   frames_.Pacer().Offer(last);

@@ -69,7 +69,6 @@ class WindowFrontend : public Frontend {
   bool StopRequested() override;
   void Sleep(int ms) override;
   void Tone(int hz) override;
-  std::uint32_t ClockSeed() override;
   void Close(const TextScreen& last) override;
 
   // The picture as it was last shown, for tests and screenshots.
