@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/cp437.h"
+
 namespace platform {
 
 TextScreen::TextScreen() { cells_.fill(Blank()); }
@@ -135,6 +137,12 @@ VideoRegisters TextScreen::VideoServiceCall(VideoRegisters registers) {
     Changed();
   }
   return registers;
+}
+
+std::string TextScreen::RowText(int row) const {
+  std::string line;
+  for (int column = 1; column <= kColumns; ++column) AppendUtf8(line, Cp437ToUnicode(At(column, row).glyph));
+  return line;
 }
 
 }  // namespace platform

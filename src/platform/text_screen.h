@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -75,6 +76,8 @@ class TextScreen {
 
   // Observers for the consoles and for tests. Positions are absolute.
   const Cell& At(int column, int row) const { return cells_[Index(column, row)]; }
+  // One row's characters as UTF-8, all 80 of them.
+  std::string RowText(int row) const;
   const Window& ActiveWindow() const { return window_; }
   int AbsoluteCursorColumn() const { return cursor_x_; }
   int AbsoluteCursorRow() const { return cursor_y_; }

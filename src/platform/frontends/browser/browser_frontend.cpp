@@ -200,7 +200,7 @@ void BrowserFrontend::Show() {
     // The screen as text, for the page's readers (and its tests).
     text_.clear();
     for (int row = 1; row <= kRows; ++row) {
-      for (int column = 1; column <= kColumns; ++column) AppendUtf8(text_, Cp437ToUnicode(screen->At(column, row).glyph));
+      text_ += screen->RowText(row);
       if (row < kRows) text_ += '\n';
     }
     lexi_screen_text(text_.c_str());

@@ -171,11 +171,7 @@ std::vector<ToneRecord> HeadlessFrontend::Tones() const {
 
 // --- Screen dumps ----------------------------------------------------------------
 
-std::string HeadlessFrontend::RowText(int row) const {
-  std::string line;
-  for (int x = 1; x <= kColumns; ++x) AppendUtf8(line, Cp437ToUnicode(Screen().At(x, row).glyph));
-  return line;
-}
+std::string HeadlessFrontend::RowText(int row) const { return Screen().RowText(row); }
 
 std::string HeadlessFrontend::ScreenText() const {
   std::string text;
