@@ -1,44 +1,11 @@
 #include "platform/frontends/browser/browser_frontend.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <chrono>
 
-#include "platform/frontends/browser/browser_keys.h"
+#include "platform/frontends/browser/browser_press.h"
 #include "platform/frontends/browser/browser_speaker.h"
-#include "platform/cp437.h"
-
-// The page's side (page.js): window.lexibravo holds the queue of key presses,
-// the waker of a pending wait and the place the picture goes.
-
-EM_JS(void, lexi_stage_size, (int* size), {
-  const [width, height] = window.lexibravo.stageSize();
-  HEAP32[size >> 2] = width;
-  HEAP32[(size >> 2) + 1] = height;
-});
-
-EM_JS(int, lexi_take_resize, (), {
-  const page = window.lexibravo;
-  const resized = page.resized;
-  page.resized = false;
-  return resized ? 1 : 0;
-});
-
-EM_JS(void, lexi_set_canvas, (int width, int height), { window.lexibravo.setCanvasSize(width, height); });
-
-EM_JS(void, lexi_draw, (const void* pixels, int width, int height, int x, int y, int w, int h), {
-  window.lexibravo.draw(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height, x, y, w, h);
-});
-
-EM_JS(void, lexi_screen_text, (const char* utf8), { window.lexibravo.screenText = UTF8ToString(utf8); });
-
-EM_JS(int, lexi_take_press, (), {
-  const press = window.lexibravo.presses.shift();
-  return press === undefined ? -1 : press;
-});
-
-EM_ASYNC_JS(void, lexi_wait, (int ms), { await window.lexibravo.sleep(ms); });
+#include "platform/frontends/browser/page_bridge.h"
 
 namespace platform {
 namespace {
@@ -49,24 +16,6 @@ using picture::kPictureWidth;
 
 // A blocking read still looks around now and then.
 constexpr milliseconds kWaitSlice{500};
-
-// What a press means, packed for the page: the keystroke's code, whether it
-// is extended, the kind of action and whether the browser must not act on it.
-constexpr int kExtendedBit = 1 << 8;
-constexpr int kKindShift = 12;
-constexpr int kKeepBit = 1 << 16;
-
-int PackPress(const browser::BrowserKey& press) {
-  return press.action.key.code | (press.action.key.extended ? kExtendedBit : 0) |
-         (static_cast<int>(press.action.kind) << kKindShift) | (press.keep ? kKeepBit : 0);
-}
-
-KeyAction UnpackPress(int packed) {
-  KeyAction action;
-  action.kind = static_cast<KeyAction::Kind>((packed >> kKindShift) & 0xF);
-  action.key = {(packed & kExtendedBit) != 0, static_cast<std::uint8_t>(packed & 0xFF)};
-  return action;
-}
 
 }  // namespace
 
@@ -146,29 +95,28 @@ void BrowserFrontend::Wait(Clock::time_point deadline, WaitFor what) {
       if (const auto pump = speaker_->NextPump()) wake = std::min(wake, frames_.Epoch() + std::chrono::duration_cast<Clock::duration>(*pump));
     }
     const auto ms = std::chrono::ceil<milliseconds>(wake - now).count();
-    lexi_wait(static_cast<int>(std::clamp<decltype(ms)>(ms, 0, kWaitSlice.count())));
+    browser::page::Wait(static_cast<int>(std::clamp<decltype(ms)>(ms, 0, kWaitSlice.count())));
   }
 }
 
 void BrowserFrontend::TakePresses() {
-  for (int packed = lexi_take_press(); packed >= 0; packed = lexi_take_press()) {
-    const KeyAction action = UnpackPress(packed);
+  for (int packed = browser::page::TakePress(); packed >= 0; packed = browser::page::TakePress()) {
+    const KeyAction action = browser::UnpackPress(packed);
     if (action.kind == KeyAction::Kind::kKey) keys_.push_back(action.key);
     if (action.kind == KeyAction::Kind::kBreak) break_ = true;
   }
-  if (lexi_take_resize() != 0) FitCanvas();
+  if (browser::page::TakeResize()) FitCanvas();
 }
 
 void BrowserFrontend::FitCanvas() {
-  int size[2] = {0, 0};
-  lexi_stage_size(size);
-  const int width = std::max(size[0], 1);
-  const int height = std::max(size[1], 1);
+  const browser::page::StageSize stage = browser::page::TakeStageSize();
+  const int width = std::max(stage.width, 1);
+  const int height = std::max(stage.height, 1);
   fit_ = picture::FitPicture(kPictureWidth, kPictureHeight, width, height, options_.pixel_shape);
   fit_.x = fit_.y = 0;  // the page centres the canvas
   scaler_.SetFit(kPictureWidth, kPictureHeight, fit_);
   canvas_.assign(static_cast<std::size_t>(fit_.width) * static_cast<std::size_t>(fit_.height), 0xFF000000u);
-  lexi_set_canvas(fit_.width, fit_.height);
+  browser::page::SetCanvasSize(fit_.width, fit_.height);
   repaint_ = true;
   frames_.MarkDirty();
 }
@@ -193,7 +141,7 @@ void BrowserFrontend::Show() {
         row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
       }
     }
-    lexi_draw(canvas_.data(), fit_.width, fit_.height, done.x, done.y, done.width, done.height);
+    browser::page::Draw(canvas_.data(), fit_.width, fit_.height, done.x, done.y, done.width, done.height);
   }
   const TextScreen* screen = frames_.Pacer().Screen();
   if (screen != nullptr && (!text_told_ || screen->Revision() != text_revision_)) {
@@ -203,7 +151,7 @@ void BrowserFrontend::Show() {
       text_ += screen->RowText(row);
       if (row < kRows) text_ += '\n';
     }
-    lexi_screen_text(text_.c_str());
+    browser::page::SetScreenText(text_.c_str());
     text_revision_ = screen->Revision();
     text_told_ = true;
   }
@@ -225,12 +173,3 @@ int RunInBrowser(const Program& program, const BrowserOptions& options) {
 }
 
 }  // namespace platform
-
-// What a key press on the page means, asked by the page's key handler so it
-// can keep the press from the browser (and toggle full screen) at once.
-extern "C" EMSCRIPTEN_KEEPALIVE int lexibravo_press(const char* key, const char* code, int modifiers) {
-  using namespace platform;
-  const KeyModifiers held{(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0, (modifiers & 8) != 0,
-                          (modifiers & 16) != 0};
-  return PackPress(browser::KeyOfBrowserPress(key, code, held));
-}

@@ -1,0 +1,55 @@
+#include "platform/frontends/browser/page_bridge.h"
+
+#include <emscripten.h>
+
+EM_JS(void, lexi_stage_size, (int* size), {
+  const [width, height] = window.lexibravo.stageSize();
+  HEAP32[size >> 2] = width;
+  HEAP32[(size >> 2) + 1] = height;
+});
+
+EM_JS(int, lexi_take_resize, (), {
+  const page = window.lexibravo;
+  const resized = page.resized;
+  page.resized = false;
+  return resized ? 1 : 0;
+});
+
+EM_JS(void, lexi_set_canvas, (int width, int height), { window.lexibravo.setCanvasSize(width, height); });
+
+EM_JS(void, lexi_draw, (const void* pixels, int width, int height, int x, int y, int w, int h), {
+  window.lexibravo.draw(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height, x, y, w, h);
+});
+
+EM_JS(void, lexi_screen_text, (const char* utf8), { window.lexibravo.screenText = UTF8ToString(utf8); });
+
+EM_JS(int, lexi_take_press, (), {
+  const press = window.lexibravo.presses.shift();
+  return press === undefined ? -1 : press;
+});
+
+EM_ASYNC_JS(void, lexi_wait, (int ms), { await window.lexibravo.sleep(ms); });
+
+namespace platform::browser::page {
+
+StageSize TakeStageSize() {
+  int size[2] = {0, 0};
+  lexi_stage_size(size);
+  return {size[0], size[1]};
+}
+
+bool TakeResize() { return lexi_take_resize() != 0; }
+
+void SetCanvasSize(int width, int height) { lexi_set_canvas(width, height); }
+
+void Draw(const void* pixels, int width, int height, int x, int y, int w, int h) {
+  lexi_draw(pixels, width, height, x, y, w, h);
+}
+
+void SetScreenText(const char* utf8) { lexi_screen_text(utf8); }
+
+int TakePress() { return lexi_take_press(); }
+
+void Wait(int ms) { lexi_wait(ms); }
+
+}  // namespace platform::browser::page
