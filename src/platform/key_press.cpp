@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -25,9 +26,6 @@ std::optional<char> LetterNamed(std::string_view name) {
   if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return name[0];
   return std::nullopt;
 }
-
-// The smallest code point each UTF-8 length may carry: shorter forms are malformed.
-constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
 
 }  // namespace
 
@@ -52,6 +50,29 @@ KeyAction ActionOfPress(std::string_view name, KeyModifiers held) {
   return {};
 }
 
+std::optional<KeyEvent> KeyOfName(std::string_view name) {
+  KeyModifiers held;
+  for (;;) {
+    if (name.starts_with("Ctrl+")) {
+      held.ctrl = true;
+      name.remove_prefix(5);
+    } else if (name.starts_with("Alt+")) {
+      held.alt = true;
+      name.remove_prefix(4);
+    } else {
+      break;
+    }
+  }
+  const bool plain = !held.ctrl && !held.alt;
+  if (plain && name == "Space") return KeyEvent::Char(' ');
+  if (plain) {
+    if (auto extended = ExtendedKeyNamed(name)) return extended;
+  }
+  const KeyAction action = ActionOfPress(name, held);
+  if (action.kind == KeyAction::Kind::kKey) return action.key;
+  return std::nullopt;
+}
+
 std::optional<KeyEvent> KeyOfTyped(char32_t character, KeyModifiers held) {
   if (held.alt && !held.alt_gr) return std::nullopt;
   // The code page's way back has no controls: those come from presses.
@@ -66,24 +87,6 @@ std::vector<KeyEvent> KeysOfText(std::string_view utf8, KeyModifiers held) {
     if (auto key = KeyOfTyped(*character, held)) keys.push_back(*key);
   }
   return keys;
-}
-
-std::optional<char32_t> NextCodePoint(std::string_view utf8, std::size_t& at) {
-  if (at >= utf8.size()) return std::nullopt;
-  const auto lead = static_cast<unsigned char>(utf8[at]);
-  const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || at + length > utf8.size()) return std::nullopt;
-  char32_t code_point = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(utf8[at + k]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    code_point = (code_point << 6) | (next & 0x3F);
-  }
-  if (code_point < kLeastOfLength[length] || code_point > 0x10FFFF || (code_point >= 0xD800 && code_point <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  at += length;
-  return code_point;
 }
 
 }  // namespace platform

@@ -39,14 +39,15 @@ struct KeyAction {
 // "PageDown", "Insert", "Delete", "F1".."F12", or a letter "A".."Z".
 KeyAction ActionOfPress(std::string_view name, KeyModifiers held);
 
+// The keystroke of a press named as scripts and tests write it: a name above
+// (F12 being the PC's F12 here), "Space", or a name after "Ctrl+" and/or
+// "Alt+" ("Alt+X", "Ctrl+C"). Nothing for a name that makes no keystroke.
+std::optional<KeyEvent> KeyOfName(std::string_view name);
+
 // Typed text. A character code page 437 has is a keystroke; controls come
 // from presses, and text typed with the Alt key held (not AltGr) is dropped:
 // the press made it an Alt key.
 std::optional<KeyEvent> KeyOfTyped(char32_t character, KeyModifiers held);
 std::vector<KeyEvent> KeysOfText(std::string_view utf8, KeyModifiers held);
-
-// The code point of UTF-8 text at `at`, moving past it; nothing at the end or
-// at a malformed sequence.
-std::optional<char32_t> NextCodePoint(std::string_view utf8, std::size_t& at);
 
 }  // namespace platform

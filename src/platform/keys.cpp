@@ -53,9 +53,6 @@ std::optional<KeyEvent> ExtendedKeyNamed(std::string_view name) {
       return KeyEvent::Extended(static_cast<std::uint8_t>(scan::kF1 + n - 1));
     }
   }
-  if (name.size() == 5 && name.substr(0, 4) == "Alt+") {
-    if (auto code = LetterScanCode(name[4])) return KeyEvent::Extended(*code);
-  }
   return std::nullopt;
 }
 

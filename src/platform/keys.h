@@ -33,7 +33,7 @@ struct KeyEvent {
   friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
 };
 
-// "Up", "PageDown", "F1", "Alt+X", ...: the extended key of that name.
+// "Up", "PageDown", "F1", ...: the extended key of that name.
 std::optional<KeyEvent> ExtendedKeyNamed(std::string_view name);
 // Scan code of a letter's key, for Alt+letter.
 std::optional<std::uint8_t> LetterScanCode(char letter);

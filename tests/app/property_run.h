@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/keys.h"
+#include "platform/key_press.h"
 #include "player.h"
 #include "game/quiz/quiz.h"
 
@@ -42,7 +42,7 @@ class PropertyRun {
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       std::string name = "Alt+";
       name += letter;
-      extended_.push_back(*platform::ExtendedKeyNamed(name));
+      extended_.push_back(*platform::KeyOfName(name));
     }
   }
 

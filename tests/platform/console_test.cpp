@@ -32,7 +32,7 @@ TEST(Console, ExtendedKeyNamesGiveTheirScanCodes) {
   const std::pair<const char*, int> cases[] = {{"Up", 72},     {"Down", 80},   {"Left", 75},     {"Right", 77},
                                                {"Home", 71},   {"End", 79},    {"PageUp", 73},   {"PageDown", 81},
                                                {"Insert", 82}, {"Delete", 83}, {"F1", 59},       {"F10", 68},
-                                               {"F11", 133},   {"F12", 134},   {"Alt+Q", 16},    {"Alt+m", 50}};
+                                               {"F11", 133},   {"F12", 134}};
   for (auto [name, scan] : cases) {
     auto key = ExtendedKeyNamed(name);
     ASSERT_TRUE(key) << name;
@@ -40,6 +40,7 @@ TEST(Console, ExtendedKeyNamesGiveTheirScanCodes) {
   }
   EXPECT_FALSE(ExtendedKeyNamed("F13"));
   EXPECT_FALSE(ExtendedKeyNamed("Fx"));
+  EXPECT_FALSE(ExtendedKeyNamed("Alt+Q"));  // a press with Alt: see KeyOfName
 }
 
 TEST(Console, TheBreakKeyShowsCaretCAtTheNextKeyReadOrWriteAndEndsWith255) {

@@ -91,33 +91,15 @@ TEST(KeyPress, TypedTextBecomesCodePage437Characters) {
   }
 }
 
-TEST(KeyPress, Utf8DecodesWholeSequencesOnly) {
-  struct Case {
-    const char* what;
-    std::string_view utf8;
-    std::optional<char32_t> code_point;
-    std::size_t after;  // where the next code point starts; 0 when none was read
+TEST(KeyPress, NamesGiveTheKeystrokesTheirPressesMake) {
+  const std::pair<const char*, std::optional<KeyEvent>> cases[] = {
+      {"Escape", KeyEvent::Char(27)},     {"Enter", KeyEvent::Char(13)},       {"Space", KeyEvent::Char(' ')},
+      {"Ctrl+C", KeyEvent::Char(3)},      {"Alt+Q", KeyEvent::Extended(16)},  {"Alt+M", KeyEvent::Extended(50)},
+      {"Up", KeyEvent::Extended(72)},     {"F12", KeyEvent::Extended(134)},   {"F11", KeyEvent::Extended(133)},
+      {"Esc", std::nullopt},              {"A", std::nullopt},                 {"Ctrl+", std::nullopt},
+      {"Ctrl+Alt+Space", std::nullopt},
   };
-  const Case cases[] = {
-      {"ASCII", "Ab", U'A', 1},
-      {"two bytes", "\xC3\xA9", U'\u00E9', 2},
-      {"three bytes", "\xE2\x82\xAC!", U'\u20AC', 3},
-      {"four bytes", "\xF0\x9F\x98\x80", U'\U0001F600', 4},
-      {"nothing left", "", std::nullopt, 0},
-      {"cut short", "\xE2\x82", std::nullopt, 0},
-      {"a continuation byte first", "\x80" "a", std::nullopt, 0},
-      {"no continuation byte", "\xC3" "a", std::nullopt, 0},
-      {"an overlong form", "\xC0\xAF", std::nullopt, 0},
-      {"a surrogate", "\xED\xA0\x80", std::nullopt, 0},
-      {"beyond Unicode", "\xF4\x90\x80\x80", std::nullopt, 0},
-      {"no such lead byte", "\xF8\x88\x80\x80\x80", std::nullopt, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::size_t at = 0;
-    EXPECT_EQ(NextCodePoint(c.utf8, at), c.code_point);
-    EXPECT_EQ(at, c.after);
-  }
+  for (const auto& [name, key] : cases) EXPECT_EQ(KeyOfName(name), key) << name;
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST(AnswerPrompt, QuitKeysAskForConfirmationAndOnlyYEndsTheGame) {
     const char* key;
     bool extended;
   };
-  const Case quit_keys[] = {{"Q", false}, {"q", false}, {"Esc", true}, {"PageDown", true}};
+  const Case quit_keys[] = {{"Q", false}, {"q", false}, {"Escape", true}, {"PageDown", true}};
   for (const Case& quit : quit_keys) {
     for (const char* answer : {"Y", "y", "N", "\x1b", "2"}) {
       SCOPED_TRACE(std::string(quit.key) + " then " + answer);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game_fixture.h"
+#include "platform/key_press.h"
 
 namespace lexibravo {
 namespace {
@@ -20,7 +21,7 @@ constexpr double kReactionMs = 20;
 // question is shown, as a player does.
 void Key(platform::HeadlessFrontend& console, std::string_view key) {
   const double at = console.NowMs() + kReactionMs;
-  if (platform::ExtendedKeyNamed(key) || key == "Enter" || key == "Esc" || key == "Space") {
+  if (platform::KeyOfName(key)) {
     console.Press(key, at);
   } else {
     console.Type(key, at);
@@ -50,7 +51,7 @@ TEST(SetupScreen, OnlyMChoosesMonochromeAndOnlyNSwitchesSoundOff) {
       {"m", "y", false, true},     {"M", "Y", false, true},
       {"c", "n", true, false},     {"C", "N", true, false},
       {"Enter", "Enter", true, true}, {"Space", "Space", true, true},
-      {"Esc", "Esc", true, true},  {"x", "1", true, true},
+      {"Escape", "Escape", true, true},  {"x", "1", true, true},
       // An extended key reads as Escape; its scan code, the letter M (77) for
       // the right arrow, is flushed before it could count.
       {"Right", "Right", true, true}, {"m", "Up", false, true},

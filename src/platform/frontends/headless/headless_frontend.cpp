@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/key_press.h"
 #include "platform/frontends/headless/fiber.h"
 #include "platform/run_program.h"
 
@@ -19,20 +20,6 @@ constexpr std::size_t kProgramStackBytes = 256 * 1024;
 // once it has slept through a virtual day with nothing left to arrive, it is
 // taken to be waiting.
 constexpr std::int64_t kLongestQuietUs = 24LL * 60 * 60 * 1000 * 1000;
-
-// Plain keys that tests name, besides the extended ones.
-std::optional<KeyEvent> PlainKeyNamed(std::string_view name) {
-  if (name == "Enter") return KeyEvent::Char(13);
-  if (name == "Esc") return KeyEvent::Char(27);
-  if (name == "Backspace") return KeyEvent::Char(8);
-  if (name == "Tab") return KeyEvent::Char(9);
-  if (name == "Space") return KeyEvent::Char(' ');
-  if (name.size() == 6 && name.substr(0, 5) == "Ctrl+") {
-    const char c = name[5];
-    if (c >= 'A' && c <= 'Z') return KeyEvent::Char(static_cast<std::uint8_t>(c - 'A' + 1));
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -57,8 +44,7 @@ void HeadlessFrontend::Type(std::string_view characters, std::optional<double> a
 }
 
 void HeadlessFrontend::Press(std::string_view key_name, std::optional<double> at_ms) {
-  std::optional<KeyEvent> key = PlainKeyNamed(key_name);
-  if (!key) key = ExtendedKeyNamed(key_name);
+  const std::optional<KeyEvent> key = KeyOfName(key_name);
   if (!key) throw std::invalid_argument("unknown key name: " + std::string(key_name));
   PressKey(*key, at_ms);
 }

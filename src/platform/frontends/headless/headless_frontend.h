@@ -46,7 +46,7 @@ class HeadlessFrontend : public Frontend {
   // Script. A key without a time arrives now; times are virtual milliseconds
   // from the start of the run.
   void Type(std::string_view characters, std::optional<double> at_ms = {});
-  void Press(std::string_view key_name, std::optional<double> at_ms = {});  // "Up", "F1", "Alt+X", "Enter", "Esc", "Ctrl+C"...
+  void Press(std::string_view key_name, std::optional<double> at_ms = {});  // "Up", "F1", "Alt+X", "Enter", "Escape", "Ctrl+C": see KeyOfName
   void PressKey(KeyEvent key, std::optional<double> at_ms = {});
   void Break(std::optional<double> at_ms = {});
 

@@ -74,7 +74,7 @@ void KeyDecoder::Feed(std::string_view bytes, Clock::time_point now) {
 void KeyDecoder::Ground(std::uint8_t byte, Clock::time_point now) {
   // In some locales (GB18030) the bytes inside a character include ASCII:
   // they belong to the character, not to keys of their own.
-  if (byte >= 0x80 || continuation_bytes_ > 0 || (!utf8_ && !std::mbsinit(&mb_state_))) {
+  if (byte >= 0x80 || utf8_decoder_.InCharacter() || (!utf8_ && !std::mbsinit(&mb_state_))) {
     Multibyte(byte, now);
     return;
   }
@@ -285,26 +285,17 @@ void KeyDecoder::Multibyte(std::uint8_t byte, Clock::time_point now) {
     Unicode(static_cast<char32_t>(wide));
     return;
   }
-  if (continuation_bytes_ > 0) {
-    if ((byte & 0xC0) != 0x80) {  // a broken character: drop it, keep this byte
-      continuation_bytes_ = 0;
+  switch (utf8_decoder_.Feed(byte)) {
+    case Utf8Decoder::Step::kMore:
+    case Utf8Decoder::Step::kMalformed:  // dropped
+      return;
+    case Utf8Decoder::Step::kCharacter:
+      Unicode(utf8_decoder_.Character());
+      return;
+    case Utf8Decoder::Step::kBroken:  // the broken character is dropped, this byte kept
       Ground(byte, now);
       return;
-    }
-    code_point_ = (code_point_ << 6) | (byte & 0x3F);
-    if (--continuation_bytes_ == 0) Unicode(code_point_);
-    return;
   }
-  if ((byte & 0xE0) == 0xC0) {
-    code_point_ = byte & 0x1F;
-    continuation_bytes_ = 1;
-  } else if ((byte & 0xF0) == 0xE0) {
-    code_point_ = byte & 0x0F;
-    continuation_bytes_ = 2;
-  } else if ((byte & 0xF8) == 0xF0) {
-    code_point_ = byte & 0x07;
-    continuation_bytes_ = 3;
-  }  // a stray continuation byte is dropped
 }
 
 void KeyDecoder::Unicode(char32_t code_point) {

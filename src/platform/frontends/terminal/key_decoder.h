@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/keys.h"
+#include "platform/utf8.h"
 
 namespace platform::terminal {
 
@@ -73,8 +74,7 @@ class KeyDecoder {
   bool string_escape_ = false;
   int mouse_bytes_left_ = 0;  // of an X10 mouse report, after ESC [ M
   Clock::time_point escape_at_{};
-  char32_t code_point_ = 0;  // UTF-8 in progress
-  int continuation_bytes_ = 0;
+  Utf8Decoder utf8_decoder_;
   std::mbstate_t mb_state_{};
 };
 

@@ -66,6 +66,7 @@ const Case kCases[] = {
     {"box drawing typed", "\xe2\x94\x82", {Ch(179)}},
     {"no code page 437 glyph: ignored", "\xe2\x82\xac" "a", {Ch('a')}},
     {"broken UTF-8 drops only the broken character", "\xc3" "a", {Ch('a')}},
+    {"malformed UTF-8 is no character", "\xc0\xa9\xed\xa0\x80" "b", {Ch('b')}},  // overlong ©, a surrogate
     {"stray continuation byte dropped", "\x80" "b", {Ch('b')}},
     {"reported keys with ctrl", "\x1b[97;5u\x1b[27u\x1b[233u", {Ch(1), Ch(27), Ch(130)}},
     {"reported alt letter", "\x1b[120;3u", {Ext(45)}},
