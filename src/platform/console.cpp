@@ -59,7 +59,7 @@ void Console::WriteLineBreak() {
   screen_.WriteLineBreak();
 }
 
-VideoRegisters Console::VideoServiceCall(VideoRegisters registers) { return screen_.VideoServiceCall(registers); }
+Registers Console::VideoServiceCall(Registers registers) { return screen_.VideoServiceCall(registers); }
 
 bool Console::KeyWaiting() {
   CheckBreak();

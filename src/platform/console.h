@@ -41,7 +41,7 @@ class Console {
   void WriteText(long value);
   void WriteText(int value) { WriteText(static_cast<long>(value)); }
   void WriteLineBreak();
-  VideoRegisters VideoServiceCall(VideoRegisters registers);
+  Registers VideoServiceCall(Registers registers);
 
   // Keyboard: an extended key reads as 0 and then its scan code.
   bool KeyWaiting();

@@ -126,7 +126,7 @@ void TextScreen::SetVideoMode(int mode) {
   Changed();
 }
 
-VideoRegisters TextScreen::VideoServiceCall(VideoRegisters registers) {
+Registers TextScreen::VideoServiceCall(Registers registers) {
   const int function = registers.AX >> 8;
   if (function == 0x01) {
     cursor_shape_ = CursorShape{static_cast<std::uint8_t>(registers.CX >> 8),

@@ -30,9 +30,9 @@ struct Window {
 };
 
 // The three 16-bit registers the video service reads and returns.
-struct VideoRegisters {
+struct Registers {
   std::uint16_t AX = 0, BX = 0, CX = 0;
-  friend bool operator==(const VideoRegisters&, const VideoRegisters&) = default;
+  friend bool operator==(const Registers&, const Registers&) = default;
 };
 
 inline constexpr int kColorMode = 3;
@@ -72,7 +72,7 @@ class TextScreen {
   // Video state.
   void SetVideoMode(int mode);  // screen cleared, border 0, window whole screen
   // Interrupt 10h: AH=01h cursor shape from CH/CL, AH=0Bh (BH=0) border from BL.
-  VideoRegisters VideoServiceCall(VideoRegisters registers);
+  Registers VideoServiceCall(Registers registers);
 
   // Observers for the consoles and for tests. Positions are absolute.
   const Cell& At(int column, int row) const { return cells_[Index(column, row)]; }

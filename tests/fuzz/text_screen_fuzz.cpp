@@ -327,8 +327,8 @@ class Run {
         NextRow(expected, colours_);
         break;
       case 12: {
-        const platform::VideoRegisters in{word(), word(), word()};
-        platform::VideoRegisters out_whole, out_bytewise;
+        const platform::Registers in{word(), word(), word()};
+        platform::Registers out_whole, out_bytewise;
         out_whole = whole_.VideoServiceCall(in);
         out_bytewise = bytewise_.VideoServiceCall(in);
         Check(out_whole == in && out_bytewise == in, "the video service changed the registers it returns");

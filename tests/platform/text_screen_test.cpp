@@ -177,7 +177,7 @@ TEST(TextScreen, ColoursFollowTheForegroundAndBackgroundRules) {
 
 TEST(TextScreen, VideoServiceSetsCursorShapeAndBorderAndNothingElse) {
   struct Case {
-    VideoRegisters in;
+    Registers in;
     CursorShape cursor;
     int border;
   };

@@ -18,18 +18,18 @@ std::uint16_t CursorLines(int shape, bool color) {
 }  // namespace
 
 void SetForeground(GameState& game, int color, int mono) {
-  game.Console.SetTextColor(game.ColorDisplay ? color : mono);
+  game.Pc.SetTextColor(game.ColorDisplay ? color : mono);
 }
 
 void SetBackground(GameState& game, int color, int mono) {
-  game.Console.SetTextBackground(game.ColorDisplay ? color : mono);
+  game.Pc.SetTextBackground(game.ColorDisplay ? color : mono);
 }
 
 void SetBorder(GameState& game, int color) {
   if (!game.ColorDisplay) return;
   game.VideoRegisters.AX = kSetBorder;
   game.VideoRegisters.BX = static_cast<std::uint16_t>(color & 0xFF);
-  game.VideoRegisters = game.Console.VideoServiceCall(game.VideoRegisters);
+  game.VideoRegisters = game.Pc.VideoServiceCall(game.VideoRegisters);
 }
 
 void SetCursorShape(GameState& game, int shape) {
@@ -37,7 +37,7 @@ void SetCursorShape(GameState& game, int shape) {
   if (shape == CursorNormal || shape == CursorBlock || shape == CursorHidden) {
     game.VideoRegisters.CX = CursorLines(shape, game.ColorDisplay);
   }
-  game.VideoRegisters = game.Console.VideoServiceCall(game.VideoRegisters);
+  game.VideoRegisters = game.Pc.VideoServiceCall(game.VideoRegisters);
 }
 
 }  // namespace lexibravo

@@ -1,5 +1,6 @@
 #include "game/display/display_profile.h"
-#include "game/display/key_helpers.h"
+#include "game/display/key_click.h"
+#include "game/display/key_reading.h"
 #include "game/quiz/answer_sounds.h"
 #include "game/quiz/question_bank.h"
 #include "game/quiz/game_texts.h"
@@ -17,7 +18,7 @@ bool IsAcceptedKey(std::uint8_t key) { return IsAnswerKey(key) || key == 'Q' || 
 
 // Flickers a random half block beside the prompt until a key is waiting.
 void AnimateWaitingMark(GameState& game) {
-  platform::Console& c = game.Console;
+  platform::Console& c = game.Pc;
   do {
     SetForeground(game, c.RandomBelow(16), 15);
     c.MoveCursor(kMarkColumn, kPromptRow);
@@ -28,7 +29,7 @@ void AnimateWaitingMark(GameState& game) {
 
 // Asks to confirm quitting; ends the game on Y, otherwise erases the question.
 void ConfirmQuit(GameState& game) {
-  platform::Console& c = game.Console;
+  platform::Console& c = game.Pc;
   c.MoveCursor(23, 21);
   SetForeground(game, 15, 15);
   c.WriteText(text::kQuitQuestion);
@@ -42,7 +43,7 @@ void ConfirmQuit(GameState& game) {
 // Waits until a digit 1-4 is read into KeyChar, handling rejected keys and
 // declined quits on the way.
 void ReadAnswerKey(GameState& game) {
-  platform::Console& c = game.Console;
+  platform::Console& c = game.Pc;
   for (;;) {
     SetBackground(game, 0, 0);
     FlushKeys(game);
@@ -65,7 +66,7 @@ void ReadAnswerKey(GameState& game) {
 }
 
 void ShowNote(GameState& game) {
-  platform::Console& c = game.Console;
+  platform::Console& c = game.Pc;
   const auto& note = game.Bank.NoteText[game.CurrentQuestion];
   SetBackground(game, 0, 0);
   SetForeground(game, 0, 0);
@@ -82,7 +83,7 @@ void ShowNote(GameState& game) {
 }  // namespace
 
 void AnswerQuestion(GameState& game) {
-  platform::Console& c = game.Console;
+  platform::Console& c = game.Pc;
   ReadAnswerKey(game);
 
   game.ChosenAnswer = static_cast<std::int16_t>(game.KeyChar - '0');

@@ -18,7 +18,7 @@ void Put(platform::Console& c, int x, int y, char glyph) {
 }  // namespace
 
 void DrawGameScreen(GameState& game) {
-  platform::Console& c = game.Console;
+  platform::Console& c = game.Pc;
   SetBackground(game, 0, 0);
   c.ClearWindow();
   SetCursorShape(game, CursorHidden);

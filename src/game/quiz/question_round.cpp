@@ -12,7 +12,7 @@ int QuestionColumn(std::size_t length) { return 41 - static_cast<int>((length + 
 }  // namespace
 
 void NextQuestion(GameState& game) {
-  platform::Console& c = game.Console;
+  platform::Console& c = game.Pc;
   ++game.QuestionNumber;
   if (game.QuestionNumber > kBankSize) EndGame(game, true);
 

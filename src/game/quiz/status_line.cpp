@@ -23,7 +23,7 @@ std::string_view RatingFor(int question_number, int correct_count) {
 }
 
 void ShowStatus(GameState& game, bool UpdateRating) {
-  platform::Console& c = game.Console;
+  platform::Console& c = game.Pc;
   SetBackground(game, 1, 7);
   SetForeground(game, 15, 0);
   c.MoveCursor(12, 2);

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/display/display_profile.h"
-#include "game/display/key_helpers.h"
+#include "game/display/key_reading.h"
 #include "game/screens/catalogue_text.h"
 #include "game/screens/screens.h"
 
@@ -13,14 +13,14 @@ namespace {
 namespace text = catalogue_text;
 
 void WriteLine(GameState& game, std::string_view s) {
-  game.Console.WriteText(s);
-  game.Console.WriteLineBreak();
+  game.Pc.WriteText(s);
+  game.Pc.WriteLineBreak();
 }
 
 }  // namespace
 
 void ShowCatalogue(GameState& game) {
-  platform::Console& console = game.Console;
+  platform::Console& console = game.Pc;
   SetForeground(game, 7, 7);
   SetBorder(game, 0);
   SetBackground(game, 0, 0);

@@ -4,7 +4,8 @@
 
 #include "game/state/short_string.h"
 #include "game/display/display_profile.h"
-#include "game/display/key_helpers.h"
+#include "game/display/key_click.h"
+#include "game/display/key_reading.h"
 #include "game/screens/end_of_game_text.h"
 #include "game/screens/screens.h"
 
@@ -14,16 +15,16 @@ namespace {
 namespace text = results_text;
 
 void WriteLineAt(GameState& game, const text::PlacedLine& line) {
-  game.Console.MoveCursor(line.column, line.row);
-  game.Console.WriteText(line.text);
+  game.Pc.MoveCursor(line.column, line.row);
+  game.Pc.WriteText(line.text);
 }
 
 // Each line centred on column 40, then a line break.
 void WriteCentred(GameState& game, std::string_view line, int row) {
   const int length = static_cast<int>(line.size());
-  game.Console.MoveCursor(text::kCentreColumn - length / 2, row);
-  game.Console.WriteText(line);
-  game.Console.WriteLineBreak();
+  game.Pc.MoveCursor(text::kCentreColumn - length / 2, row);
+  game.Pc.WriteText(line);
+  game.Pc.WriteLineBreak();
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void ShowFinalScore(GameState& game) {
 }
 
 void EndGame(GameState& game, bool Finished) {
-  platform::Console& console = game.Console;
+  platform::Console& console = game.Pc;
   // Only the playing area goes; the frame, status band and legend stay. It
   // clears in the caller's black background.
   console.SetWindow(2, 4, 79, 22);

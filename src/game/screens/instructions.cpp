@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "game/display/display_profile.h"
-#include "game/display/key_helpers.h"
+#include "game/display/key_click.h"
+#include "game/display/key_reading.h"
 #include "game/screens/instructions_text.h"
 #include "game/screens/screens.h"
 
@@ -17,13 +18,13 @@ constexpr char kUpperHalfBlock = static_cast<char>(223);
 constexpr int kTitleWidth = 22;
 
 void WriteAt(GameState& game, int column, int row, std::string_view s) {
-  game.Console.MoveCursor(column, row);
-  game.Console.WriteText(s);
+  game.Pc.MoveCursor(column, row);
+  game.Pc.WriteText(s);
 }
 
 void WriteBar(GameState& game, int row, char glyph) {
-  game.Console.MoveCursor(29, row);
-  for (int i = 0; i < kTitleWidth; ++i) game.Console.WriteText(glyph);
+  game.Pc.MoveCursor(29, row);
+  for (int i = 0; i < kTitleWidth; ++i) game.Pc.WriteText(glyph);
 }
 
 // On colour the two half-block bars and the red title row make one red box.
@@ -45,18 +46,18 @@ void DrawTitleBlock(GameState& game) {
 }
 
 void DrawRules(GameState& game) {
-  game.Console.MoveCursor(1, 8);
+  game.Pc.MoveCursor(1, 8);
   SetForeground(game, 11, 7);
   for (std::string_view line : text::kRules) {
-    if (!line.empty()) game.Console.WriteText(line);
-    game.Console.WriteLineBreak();
+    if (!line.empty()) game.Pc.WriteText(line);
+    game.Pc.WriteLineBreak();
   }
 }
 
 }  // namespace
 
 void ShowInstructions(GameState& game) {
-  platform::Console& console = game.Console;
+  platform::Console& console = game.Pc;
   SetBackground(game, 1, 0);
   console.ClearWindow();
   SetCursorShape(game, CursorHidden);

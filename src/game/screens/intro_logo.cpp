@@ -5,7 +5,9 @@
 #include <span>
 
 #include "game/display/display_profile.h"
-#include "game/display/key_helpers.h"
+#include "game/display/accent_color.h"
+#include "game/display/key_click.h"
+#include "game/display/key_reading.h"
 #include "game/screens/logo_art.h"
 #include "game/screens/screens.h"
 
@@ -22,7 +24,7 @@ constexpr int kPassMs = 500;
 
 // Only the colours change from pass to pass: every text lands on the same cells.
 void DrawPass(GameState& game) {
-  platform::Console& console = game.Console;
+  platform::Console& console = game.Pc;
   SetBorder(game, PickAccentColor(game));
   SetForeground(game, 14, 9);
   console.MoveCursor(26, 2);
@@ -45,18 +47,18 @@ void DrawPass(GameState& game) {
 }
 
 void ShowPrompt(GameState& game) {
-  if (game.SoundOn) game.Console.StartTone(kPromptToneHz);
+  if (game.SoundOn) game.Pc.StartTone(kPromptToneHz);
   SetForeground(game, 31, 31);
-  game.Console.MoveCursor(32, 25);
-  game.Console.WriteText(art::kPrompt);
-  game.Console.DelayMs(kPromptToneMs);
-  game.Console.StopTone();
+  game.Pc.MoveCursor(32, 25);
+  game.Pc.WriteText(art::kPrompt);
+  game.Pc.DelayMs(kPromptToneMs);
+  game.Pc.StopTone();
 }
 
 }  // namespace
 
 void ShowIntroLogo(GameState& game) {
-  platform::Console& console = game.Console;
+  platform::Console& console = game.Pc;
   console.SetVideoMode(game.ColorDisplay ? platform::kColorMode : platform::kBlackWhiteMode);
   SetBackground(game, 0, 0);
   console.ClearWindow();

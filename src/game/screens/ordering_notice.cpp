@@ -2,7 +2,9 @@
 #include <string_view>
 
 #include "game/display/display_profile.h"
-#include "game/display/key_helpers.h"
+#include "game/display/accent_color.h"
+#include "game/display/key_click.h"
+#include "game/display/key_reading.h"
 #include "game/screens/ordering_notice_text.h"
 #include "game/screens/screens.h"
 
@@ -22,19 +24,19 @@ constexpr char kArrowLeft = static_cast<char>(17);
 constexpr std::uint8_t kQuitKey = 'q';
 
 void WriteAt(GameState& game, int column, int row, std::string_view s) {
-  game.Console.MoveCursor(column, row);
-  game.Console.WriteText(s);
+  game.Pc.MoveCursor(column, row);
+  game.Pc.WriteText(s);
 }
 
 void WriteLine(GameState& game, std::string_view s) {
-  game.Console.WriteText(s);
-  game.Console.WriteLineBreak();
+  game.Pc.WriteText(s);
+  game.Pc.WriteLineBreak();
 }
 
 // The frame is drawn on rows 1 to 24 and pushed down by a blank line at row 8,
 // so nothing is written into the bottom-right cell, which would scroll.
 void DrawFrame(GameState& game) {
-  platform::Console& console = game.Console;
+  platform::Console& console = game.Pc;
   SetForeground(game, 9, 0);
   SetBackground(game, 4, 7);
   for (int column = 2; column <= 79; ++column) {
@@ -72,20 +74,20 @@ struct ColorPair {
 // A text between a right and a left arrow, over the frame's edge.
 void WriteBetweenArrows(GameState& game, int x, int y, ColorPair arrows, ColorPair words, std::string_view text) {
   SetBackground(game, 4, 7);
-  game.Console.MoveCursor(x, y);
+  game.Pc.MoveCursor(x, y);
   SetForeground(game, arrows.color, arrows.mono);
-  game.Console.WriteText(kArrowRight);
+  game.Pc.WriteText(kArrowRight);
   SetForeground(game, words.color, words.mono);
-  game.Console.WriteText(text);
+  game.Pc.WriteText(text);
   SetForeground(game, arrows.color, arrows.mono);
-  game.Console.WriteText(kArrowLeft);
+  game.Pc.WriteText(kArrowLeft);
 }
 
 void DrawTitle(GameState& game) { WriteBetweenArrows(game, 29, 1, {9, 0}, {15, 0}, text::kTitle); }
 
 // Positions are window positions from here on. Returns the offer line's row.
 int DrawNoticeText(GameState& game, bool AtStart) {
-  platform::Console& console = game.Console;
+  platform::Console& console = game.Pc;
   SetBackground(game, 0, 0);
   SetForeground(game, 2, 9);
   WriteAt(game, 25, 1, text::kProduction);
@@ -151,7 +153,7 @@ void DrawPrompt(GameState& game) { WriteBetweenArrows(game, 32, 25, {25, 16}, {0
 }  // namespace
 
 void ShowOrderingNotice(GameState& game, bool AtStart) {
-  platform::Console& console = game.Console;
+  platform::Console& console = game.Pc;
   SetBackground(game, 0, 0);
   console.ClearWindow();
   DrawFrame(game);

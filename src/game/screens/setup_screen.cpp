@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "game/display/display_profile.h"
-#include "game/display/key_helpers.h"
+#include "game/display/key_click.h"
+#include "game/display/key_reading.h"
 
 namespace lexibravo {
 namespace {
@@ -21,13 +22,13 @@ constexpr std::string_view kBlankQuestion = "                              ";  /
 static_assert(kBlankQuestion.size() == 30);
 
 void WriteQuestion(GameState& game, int row, std::string_view question) {
-  game.Console.MoveCursor(kQuestionColumn, row);
-  game.Console.WriteText(question);
+  game.Pc.MoveCursor(kQuestionColumn, row);
+  game.Pc.WriteText(question);
 }
 
 // The key pressed is never echoed: the cursor sits on the default letter.
 void StepBackOntoDefault(GameState& game) {
-  game.Console.MoveCursor(game.Console.CursorColumn() - 1, game.Console.CursorRow());
+  game.Pc.MoveCursor(game.Pc.CursorColumn() - 1, game.Pc.CursorRow());
 }
 
 // Keys typed before the question was shown never answer it. The wait stirs the
@@ -35,15 +36,15 @@ void StepBackOntoDefault(GameState& game) {
 void AwaitAnswer(GameState& game) {
   FlushKeys(game);
   do {
-    game.Console.RandomBelow(32767);
-  } while (!game.Console.KeyWaiting());
+    game.Pc.RandomBelow(32767);
+  } while (!game.Pc.KeyWaiting());
   ReadKeyChar(game);
 }
 
 }  // namespace
 
 void SetupDisplayAndSound(GameState& game) {
-  platform::Console& console = game.Console;
+  platform::Console& console = game.Pc;
   console.SeedRandomFromClock();
   // Until the player answers, the profile procedures act for colour; so the
   // border is set on every display.

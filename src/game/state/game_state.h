@@ -13,9 +13,9 @@
 namespace lexibravo {
 
 struct GameState {
-  explicit GameState(platform::Console& console) : Console(console) {}
+  explicit GameState(platform::Console& pc) : Pc(pc) {}
 
-  platform::Console& Console;
+  platform::Console& Pc;  // the PC the game runs on: screen, keys, speaker, clock
 
   bool ColorDisplay = true;  // false: monochrome profile
   bool SoundOn = true;
@@ -30,7 +30,7 @@ struct GameState {
   OneBased<std::int16_t, 4> AccentHistory;   // element 1 the most recent pick
   std::uint8_t KeyChar = 0;                  // last key character read
 
-  platform::VideoRegisters VideoRegisters;  // kept between video service calls
+  platform::Registers VideoRegisters;  // kept between video service calls
   QuestionBank Bank;
 };
 

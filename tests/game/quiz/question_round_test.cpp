@@ -53,8 +53,8 @@ TEST(QuestionRound, ErasesTheLastRoundButNotTheFrameOrTheAnswerLabels) {
   fx.Run([](GameState& g) {
     DrawGameScreen(g);
     for (int row : {6, 7, 10, 12, 14, 16, 18, 20, 21, 22}) {
-      g.Console.MoveCursor(6, row);
-      g.Console.WriteText(std::string(74, '#'));
+      g.Pc.MoveCursor(6, row);
+      g.Pc.WriteText(std::string(74, '#'));
     }
     AskNext(g, 27);
     NextQuestion(g);

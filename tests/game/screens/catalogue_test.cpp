@@ -45,9 +45,9 @@ TEST_P(CatalogueTest, ListsTheGamesAndEndsTheProgram) {
   fx.console.Type("abc");
   fx.console.Press("PageDown");
   const auto result = fx.Run([](GameState& g) {
-    g.Console.SetTextColor(14);
-    g.Console.SetTextBackground(4);
-    g.Console.WriteText("left over from the notice");
+    g.Pc.SetTextColor(14);
+    g.Pc.SetTextBackground(4);
+    g.Pc.WriteText("left over from the notice");
     SetCursorShape(g, CursorHidden);
     ShowCatalogue(g);
   });

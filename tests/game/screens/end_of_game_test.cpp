@@ -17,13 +17,13 @@ namespace text = results_text;
 // Stands in for the game screen under the results: every cell marked, so that
 // what the results leave alone can be seen.
 void PaintGameScreenStandIn(GameState& g) {
-  g.Console.SetTextColor(13);
-  g.Console.SetTextBackground(5);
+  g.Pc.SetTextColor(13);
+  g.Pc.SetTextBackground(5);
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
       if (row == 25 && column == 80) break;  // writing there would scroll
-      g.Console.MoveCursor(column, row);
-      g.Console.WriteText(static_cast<char>('A' + (column + row) % 26));
+      g.Pc.MoveCursor(column, row);
+      g.Pc.WriteText(static_cast<char>('A' + (column + row) % 26));
     }
   }
   SetBackground(g, 0, 0);  // as every caller of EndGame leaves it
@@ -77,7 +77,7 @@ TEST_P(ResultsScreenTest, DrawsOverThePlayingAreaOnly) {
   platform::TextScreen before;
   ASSERT_FALSE(fx.Run([&](GameState& g) {
                    PaintGameScreenStandIn(g);
-                   before = g.Console.Screen();
+                   before = g.Pc.Screen();
                    EndGame(g, c.finished);
                  }).exited);
   const auto& screen = fx.console.Screen();

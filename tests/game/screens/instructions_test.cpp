@@ -136,7 +136,7 @@ TEST(Instructions, AnyKeyLeavesAndIsConsumedWithEverythingTypedAhead) {
     bool key_left = true;
     ASSERT_TRUE(fx.Run([&](GameState& g) {
                     ShowInstructions(g);
-                    key_left = g.Console.KeyWaiting();
+                    key_left = g.Pc.KeyWaiting();
                   }).exited);
     EXPECT_FALSE(key_left);
     EXPECT_EQ(fx.game.KeyChar, c.last_read);

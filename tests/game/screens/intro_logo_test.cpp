@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/display/key_helpers.h"
+#include "game/display/accent_color.h"
 #include "game_fixture.h"
 #include "game/screens/screens.h"
 
