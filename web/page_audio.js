@@ -4,17 +4,22 @@
 // of samples the program renders, in order, and silence whenever it runs
 // dry. The program (browser_speaker.cpp) posts the blocks and reads how many
 // samples are still queued. Muting is a gain of 0 after the worklet. Without
-// Web Audio or audio worklets the page stays silent, and says nothing.
-'use strict';
+// Web Audio or audio worklets the page stays silent; when the browser refuses
+// the audio, or a change of its state, the page plays on as it can and the
+// console says what failed.
 
-(() => {
-  const SAMPLE_RATE = 48000;  // the speaker's stream (speaker_tuning.h)
-  const MUTE_SECONDS = 0.005;  // a gain ramp this short: no click
-  // Silent this long, the context is suspended, so an idle page costs the
-  // audio thread nothing; the next block resumes it.
-  const IDLE_SUSPEND_MS = 1000;
-  const workletUrl = new URL('speaker_worklet.js', document.currentScript ? document.currentScript.src : document.baseURI).href;
+const MUTE_SECONDS = 0.005;  // a gain ramp this short: no click
+// Silent this long, the context is suspended, so an idle page costs the
+// audio thread nothing; the next block resumes it.
+const IDLE_SUSPEND_MS = 1000;
+const workletUrl = new URL('speaker_worklet.js', import.meta.url).href;
 
+// The handler of a refusal the page lives with.
+const warn = (what) => (error) => console.warn(`The page's sound: ${what} failed: ${error}`);
+
+// The page's audio for a stream of sampleRate samples a second: the page
+// starts and mutes it; `speaker` is what the program uses.
+export function createPageAudio(sampleRate) {
   let started = false;
   let starting = false;  // the worklet is loading: blocks wait in `pending`
   let context = null;
@@ -43,7 +48,7 @@
     restTimer = setTimeout(() => {
       if (posted === taken && context.state === 'running') {
         resting = true;
-        context.suspend().catch(() => {});
+        context.suspend().catch(warn('suspending the idle audio'));
       }
     }, IDLE_SUSPEND_MS);
   }
@@ -51,7 +56,11 @@
   function wake() {
     clearTimeout(restTimer);
     if (!resting) return;
-    context.resume().then(() => { resting = false; }, () => { resting = false; clear(); });
+    context.resume().then(() => { resting = false; }, (error) => {
+      warn('waking the resting audio')(error);
+      resting = false;
+      clear();
+    });
   }
 
   // Stale samples must not play when the audio comes back: the program starts
@@ -70,14 +79,15 @@
       return;
     }
     try {
-      context = new Context({ sampleRate: SAMPLE_RATE, latencyHint: 'interactive' });
+      context = new Context({ sampleRate, latencyHint: 'interactive' });
     } catch (error) {
+      console.warn(`The page's sound: no audio at ${sampleRate} samples a second: ${error}`);
       context = null;  // a browser that cannot play at this rate
       settle(false);
       return;
     }
     if (!context.audioWorklet) {
-      context.close().catch(() => {});
+      context.close().catch(warn('closing the audio without a worklet'));
       context = null;
       settle(false);
       return;
@@ -106,16 +116,24 @@
       if (!live()) clear();
       if (posted === taken) restSoon();
       settle(true);
-    }).catch(() => {
+    }).catch((error) => {
+      console.warn(`The page's sound: the speaker's worklet did not load: ${error}`);
       starting = false;
       clear();
-      context.close().catch(() => {});
+      context.close().catch(warn('closing the audio without its worklet'));
       settle(false);
     });
   }
 
-  const audio = {
-    sampleRate: SAMPLE_RATE,
+  // A page brought back to the front may find its audio stopped by the
+  // browser; it resumes where the browser allows it (no error where not).
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible' && context !== null && context.state === 'suspended' && !resting) {
+      context.resume().catch(warn('resuming the audio on the page\'s return'));
+    }
+  });
+
+  return {
     // Resolves to true once the page can play sound, false if it never can.
     ready,
     get muted() { return muted; },
@@ -125,7 +143,7 @@
     // a tap, where browsers allow that.
     resume() {
       if (!started) start();
-      if (context !== null && context.state === 'suspended' && !resting) context.resume().catch(() => {});
+      if (context !== null && context.state === 'suspended' && !resting) context.resume().catch(warn('resuming the audio'));
       return ready;
     },
     setMuted(on) {
@@ -134,31 +152,22 @@
     },
 
     // For the program (browser_speaker.cpp).
-    // Whether posted samples play: now, or once the worklet has loaded.
-    get live() { return live(); },
-    get postedFrames() { return posted; },
-    get queuedFrames() { return Math.max(0, posted - taken); },
-    // Queues a Float32Array of samples; the worklet takes it over.
-    post(samples) {
-      if (!live()) return;
-      posted += samples.length;  // before the transfer empties it here
-      wake();
-      if (node === null) {
-        pending.push(samples);
-      } else {
-        node.port.postMessage(samples, [samples.buffer]);
-      }
+    speaker: {
+      // Whether posted samples play: now, or once the worklet has loaded.
+      get live() { return live(); },
+      get postedFrames() { return posted; },
+      get queuedFrames() { return Math.max(0, posted - taken); },
+      // Queues a Float32Array of samples; the worklet takes it over.
+      post(samples) {
+        if (!live()) return;
+        posted += samples.length;  // before the transfer empties it here
+        wake();
+        if (node === null) {
+          pending.push(samples);
+        } else {
+          node.port.postMessage(samples, [samples.buffer]);
+        }
+      },
     },
   };
-
-  // A page brought back to the front may find its audio stopped by the
-  // browser; it resumes where the browser allows it (no error where not).
-  document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'visible' && context !== null && context.state === 'suspended' && !resting) {
-      context.resume().catch(() => {});
-    }
-  });
-
-  window.lexibravo = window.lexibravo || {};
-  window.lexibravo.audio = audio;
-})();
+}

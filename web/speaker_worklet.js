@@ -3,7 +3,6 @@
 // whenever none is queued. After each quantum that took samples it tells the
 // page how many it has taken in all, so the program knows how much is still
 // queued; while it plays silence it says nothing.
-'use strict';
 
 class SpeakerPlayer extends AudioWorkletProcessor {
   constructor() {

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/picture/phosphor_names.h"
+
 namespace lexibravo {
 namespace {
-
-using platform::picture::Phosphor;
 
 // Above every character, so getopt's own returns ('?', ':' and short options)
 // cannot collide with them.
@@ -26,13 +26,6 @@ const option kOptions[] = {
 };
 // The leading ':' makes a missing value come back as ':', told apart from '?'.
 constexpr const char* kShortOptions = ":hV";
-
-std::optional<Phosphor> PhosphorNamed(std::string_view name) {
-  if (name == "white") return Phosphor::kWhite;
-  if (name == "green") return Phosphor::kGreen;
-  if (name == "amber") return Phosphor::kAmber;
-  return std::nullopt;
-}
 
 // The option as typed, without a value joined to it by '='.
 std::string OptionWord(const char* argument) {
@@ -77,11 +70,11 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         line.window.pixel_shape = platform::picture::PixelShape::kSquare;
         break;
       case kPhosphor:
-        if (const auto phosphor = PhosphorNamed(optarg)) {
+        if (const auto phosphor = platform::picture::PhosphorNamed(optarg)) {
           line.window.phosphor = *phosphor;
           break;
         }
-        parsed.error = "unknown phosphor '" + std::string(optarg) + "' (white, green or amber)";
+        parsed.error = "unknown phosphor '" + std::string(optarg) + "' (" + platform::picture::PhosphorChoices() + ")";
         return parsed;
       case 'h':
         help = true;

@@ -1,17 +1,21 @@
 // The page's entry point: the page calls lexibravo_run for every run, the
-// first on loading and another for each "Play again".
+// first on loading and another for each "Play again", with its address's
+// choices: square pixels, and the phosphor by its name (white when unknown).
 #include <emscripten.h>
 
 #include "app/run_game.h"
 #include "platform/frontends/browser/browser_frontend.h"
+#include "platform/frontends/browser/page_constants.h"
+#include "platform/picture/phosphor_names.h"
 
-extern "C" EMSCRIPTEN_KEEPALIVE int lexibravo_run(int square_pixels, int phosphor) {
+extern "C" EMSCRIPTEN_KEEPALIVE int lexibravo_run(bool square_pixels, const char* phosphor) {
+  namespace picture = platform::picture;
   platform::BrowserOptions options;
-  if (square_pixels != 0) options.pixel_shape = platform::picture::PixelShape::kSquare;
-  if (phosphor == 1) options.phosphor = platform::picture::Phosphor::kGreen;
-  if (phosphor == 2) options.phosphor = platform::picture::Phosphor::kAmber;
+  if (square_pixels) options.pixel_shape = picture::PixelShape::kSquare;
+  if (phosphor != nullptr) options.phosphor = picture::PhosphorNamed(phosphor).value_or(picture::Phosphor::kWhite);
   return platform::RunInBrowser([](platform::Console& console) { lexibravo::RunGame(console); }, options);
 }
 
-// The runtime starts with main; the page starts the first run once it is up.
-int main() {}
+// The runtime starts with main, before the module's promise settles: the page
+// finds the program's constants on the module, and starts the first run.
+int main() { platform::browser::TellPageConstants(); }

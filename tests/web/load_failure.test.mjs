@@ -23,8 +23,8 @@ const kJsType = 'text/javascript';
 const kNotLoaded = /could not be loaded.*Reload the page.*WebAssembly/s;
 const kNoWebAssembly = /cannot run the game.*WebAssembly.*reload/s;
 
-// answers: what the server sends instead of the file; uncaught: the page
-// errors the broken file itself causes.
+// answers: what the server sends instead of the file. Every failure is the
+// page's to handle: none is left uncaught.
 const kFailures = [
   { name: 'lexibravo.wasm answers 404',
     answers: { 'lexibravo.wasm': (route) => route.fulfill({ status: 404, contentType: 'text/plain', body: 'not found\n' }) } },
@@ -41,7 +41,7 @@ const kFailures = [
   { name: 'lexibravo.wasm empty',
     answers: { 'lexibravo.wasm': serve(Buffer.alloc(0), kWasmType) } },
   { name: 'lexibravo.js cut to half',
-    answers: { 'lexibravo.js': serve(half(siteFile('lexibravo.js')), kJsType) }, uncaught: [/Unexpected end of input/] },
+    answers: { 'lexibravo.js': serve(half(siteFile('lexibravo.js')), kJsType) } },
   { name: 'a browser without WebAssembly',
     init: () => { delete window.WebAssembly; }, message: kNoWebAssembly },
 ];
@@ -61,10 +61,9 @@ describe('the game cannot start', () => {
           assert.ok(await page.locator(hidden).isHidden(), `${hidden} is hidden`);
         }
         assert.ok(await page.getByRole('button', { name: 'Reload the page' }).isVisible());
-        const uncaught = pageErrors(problems);
-        const expected = failure.uncaught ?? [];
-        assert.equal(uncaught.length, expected.length, uncaught.join('\n'));
-        uncaught.forEach((error, i) => assert.match(error, expected[i]));
+        assert.deepEqual(pageErrors(problems), []);
+        assert.ok(problems.some((p) => p.startsWith('console error: The game could not start: ')),
+                  `the console says why: ${problems.join('\n')}`);
         assert.deepEqual(await axeViolations(page), []);
       } finally {
         await context.close();

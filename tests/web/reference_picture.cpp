@@ -24,19 +24,13 @@
 #include "app/run_game.h"
 #include "platform/cp437.h"
 #include "platform/frontends/headless/headless_frontend.h"
+#include "platform/picture/phosphor_names.h"
 #include "platform/picture/vga_picture.h"
 #include "game/quiz/question_bank.h"
 
 namespace {
 
 namespace picture = platform::picture;
-
-std::optional<picture::Phosphor> PhosphorNamed(std::string_view name) {
-  if (name == "white") return picture::Phosphor::kWhite;
-  if (name == "green") return picture::Phosphor::kGreen;
-  if (name == "amber") return picture::Phosphor::kAmber;
-  return std::nullopt;
-}
 
 bool WritePng(const std::filesystem::path& path, const std::vector<picture::Pixel>& pixels) {
   png_image image{};
@@ -87,7 +81,7 @@ int WriteAnswers(const std::filesystem::path& path) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--answers") == 0) return WriteAnswers(argv[2]);
-  const std::optional<picture::Phosphor> phosphor = argc >= 3 ? PhosphorNamed(argv[2]) : std::nullopt;
+  const std::optional<picture::Phosphor> phosphor = argc >= 3 ? picture::PhosphorNamed(argv[2]) : std::nullopt;
   if (!phosphor) {
     std::fprintf(stderr, "usage: %s OUT_DIR white|green|amber STEP... | --answers FILE\n", argv[0]);
     return 2;

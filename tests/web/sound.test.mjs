@@ -12,25 +12,32 @@ const harness = new Harness();
 before(() => harness.start());
 after(() => harness.stop());
 
-// The speaker's numbers (speaker_tuning.h, render_ahead.h).
-const kSampleRate = 48000;
-// A change follows the one before it by at least this much (what a change
-// cost the original machine), so changes made with no pause become a sweep.
-const kMinChangeGapMs = 0.25;
-// The stream follows the player's reported queue by at most this much at each
-// block it renders, and renders no block shorter than kSmallestBlockMs.
-const kMaxSlewMs = 0.25;
-const kSmallestBlockMs = 5;
+// The speaker's numbers come from the program (page_constants.h):
+// sampleRate; minChangeGapMs, by which a change follows the one before it at
+// least (what a change cost the original machine), so changes made with no
+// pause become a sweep; maxSlewMs and smallestBlockMs: the stream follows the
+// player's reported queue by at most maxSlewMs at each block it renders, and
+// renders no block shorter than smallestBlockMs; queueAheadMs and
+// pumpEveryMs, what the queue holds and how often it is topped up.
+async function speakerConstants(page) {
+  const speaker = await page.evaluate(() => lexibravo.constants?.speaker);
+  const fields = ['sampleRate', 'minChangeGapMs', 'maxSlewMs', 'smallestBlockMs', 'queueAheadMs', 'pumpEveryMs'];
+  assert.ok(fields.every((field) => Number.isFinite(speaker?.[field]) && speaker[field] > 0),
+            `the page gives the speaker's numbers: ${JSON.stringify(speaker)}`);
+  return speaker;
+}
+
 // How far a tone's length in samples may be off: each of its two changes
 // lands on a whole sample (one sample), and each block rendered during the
-// tone may have moved the stream by a slew step (12 samples) to follow the
-// player, whose reports come in render quanta and late.
-const toleranceFrames = (ms) => 1 + (Math.floor(ms / kSmallestBlockMs) + 1) * kMaxSlewMs * kSampleRate / 1000;
-// The queue holds 40 ms and is topped up every 10 ms: a page that stalls
-// longer than the difference lets it run dry, and the changes made meanwhile
-// are played late, together: a try that stalled and got tones wrong says
-// nothing of the sound, and is made again, a few times at most.
-const kStallMs = 30;
+// tone may have moved the stream by a slew step to follow the player, whose
+// reports come in render quanta and late.
+const toleranceFrames = (ms, speaker) =>
+  1 + (Math.floor(ms / speaker.smallestBlockMs) + 1) * speaker.maxSlewMs * speaker.sampleRate / 1000;
+// A page that stalls longer than the queue holds beyond the next top-up lets
+// it run dry, and the changes made meanwhile are played late, together: a
+// try that stalled and got tones wrong says nothing of the sound, and is made
+// again, a few times at most.
+const stallMs = (speaker) => speaker.queueAheadMs - speaker.pumpEveryMs;
 const kTries = 3;
 
 // In the page: the moments its main thread did not run for longer than that.
@@ -47,15 +54,15 @@ function watchStalls(stallMs) {
 // When each change is heard, from when the program made it: a sounding tone
 // lasts as long as the program let it, at least the gap; a silence can be
 // shortened to catch up with the program, never below the gap.
-function heardTimes(made) {
+function heardTimes(made, minChangeGapMs) {
   const times = [];
   for (const [i, change] of made.entries()) {
     if (i === 0) {
       times.push(change.ms);
     } else if (made[i - 1].hz !== 0) {
-      times.push(times[i - 1] + Math.max(change.ms - made[i - 1].ms, kMinChangeGapMs));
+      times.push(times[i - 1] + Math.max(change.ms - made[i - 1].ms, minChangeGapMs));
     } else {
-      times.push(Math.max(change.ms, times[i - 1] + kMinChangeGapMs));
+      times.push(Math.max(change.ms, times[i - 1] + minChangeGapMs));
     }
   }
   return times;
@@ -66,7 +73,8 @@ const kRowsButTheMark = kAllRows.filter((row) => row !== 10);  // the mark besid
 
 // Plays a wrong answer (falling runs, many changes with no pause between
 // them) and a right one (rising steps) in a fresh page; returns the tones
-// made and played, the page's stalls meanwhile and its problems.
+// made and played, the page's stalls meanwhile, its speaker's numbers and its
+// problems.
 async function answerTwice(reference, answers) {
   const steps = wholeRunSteps('c', 'y').slice(0, 6);
   const { page, context, problems } = await harness.open({
@@ -75,7 +83,8 @@ async function answerTwice(reference, answers) {
   try {
     await playSteps(page, steps, reference, typeKeys);
     assert.equal(await page.evaluate(() => lexibravo.recordTones), true, 'the page kept recordTones');
-    await page.evaluate(watchStalls, kStallMs);
+    const speaker = await speakerConstants(page);
+    await page.evaluate(watchStalls, stallMs(speaker));
 
     let question = questionShown((await waitForScreen(page, { rows: kRowsButTheMark })).lines);
     // Silent a while, the page has put its audio to rest: the answers'
@@ -104,22 +113,22 @@ async function answerTwice(reference, answers) {
       lastCount = count;
       await sleep(50);
     }
-    return { ...tones, stalls: await page.evaluate(() => window.stalls), problems };
+    return { ...tones, stalls: await page.evaluate(() => window.stalls), speaker, problems };
   } finally {
     await context.close();
   }
 }
 
 // The tones whose length in samples is off by more than the tolerance.
-function wrongLengths(made, played) {
-  const heard = heardTimes(made);
+function wrongLengths(made, played, speaker) {
+  const heard = heardTimes(made, speaker.minChangeGapMs);
   const wrong = [];
   for (let i = 0; i + 1 < made.length && i + 1 < played.length; ++i) {
     // A silence is left out: the stream rests in it and starts afresh after.
     if (made[i].hz === 0) continue;
     const ms = heard[i + 1] - heard[i];
     const frames = played[i + 1].frame - played[i].frame;
-    if (Math.abs(frames - ms * kSampleRate / 1000) > toleranceFrames(ms)) {
+    if (Math.abs(frames - ms * speaker.sampleRate / 1000) > toleranceFrames(ms, speaker)) {
       wrong.push({ change: i, hz: made[i].hz, ms, frames });
     }
   }
@@ -134,7 +143,7 @@ test('a wrong and a right answer: the tones played are the tones made, in order 
   let last;
   do {
     last = await answerTwice(reference, answers);
-    last.wrong = wrongLengths(last.made, last.played);
+    last.wrong = wrongLengths(last.made, last.played, last.speaker);
     tries.push(last);
   } while (last.wrong.length > 0 && last.stalls.length > 0 && tries.length < kTries);
   if (tries.length > 1) t.diagnostic(`the page stalled (ms), try by try: ${JSON.stringify(tries.map((x) => x.stalls))}`);

@@ -4,18 +4,19 @@
 
 #include <cstdint>
 
+#include "platform/frontends/browser/browser_keys.h"
+#include "platform/frontends/browser/page_bridge.h"
+
 namespace platform::browser {
 namespace {
 
 constexpr int kExtendedBit = 1 << 8;
 constexpr int kKindShift = 12;
-constexpr int kKeepBit = 1 << 16;
 
 }  // namespace
 
-int PackPress(const BrowserKey& press) {
-  return press.action.key.code | (press.action.key.extended ? kExtendedBit : 0) |
-         (static_cast<int>(press.action.kind) << kKindShift) | (press.keep ? kKeepBit : 0);
+int PackPress(const KeyAction& action) {
+  return action.key.code | (action.key.extended ? kExtendedBit : 0) | (static_cast<int>(action.kind) << kKindShift);
 }
 
 KeyAction UnpackPress(int packed) {
@@ -27,11 +28,24 @@ KeyAction UnpackPress(int packed) {
 
 }  // namespace platform::browser
 
-// What a key press on the page means, asked by the page's key handler so it
-// can keep the press from the browser (and toggle full screen) at once.
-extern "C" EMSCRIPTEN_KEEPALIVE int lexibravo_press(const char* key, const char* code, int modifiers) {
+// key and code: the DOM event's; the flags: its modifier keys, as
+// browser_keys.h names them. Returns whether the page must keep the press
+// from the browser (preventDefault).
+extern "C" EMSCRIPTEN_KEEPALIVE bool lexibravo_press(const char* key, const char* code, bool ctrl, bool alt,
+                                                     bool alt_gr, bool shift, bool meta) {
   using namespace platform;
-  const KeyModifiers held{(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0, (modifiers & 8) != 0,
-                          (modifiers & 16) != 0};
-  return browser::PackPress(browser::KeyOfBrowserPress(key, code, held));
+  const browser::BrowserKey press = browser::KeyOfBrowserPress(key, code, {ctrl, alt, alt_gr, shift, meta});
+  switch (press.action.kind) {
+    case KeyAction::Kind::kKey:
+    case KeyAction::Kind::kBreak:
+      browser::page::QueuePress(browser::PackPress(press.action));
+      break;
+    case KeyAction::Kind::kFullScreen:
+      browser::page::ToggleFullScreen();
+      break;
+    case KeyAction::Kind::kNone:
+    case KeyAction::Kind::kScreenshot:  // the browser takes none (browser_keys.h)
+      break;
+  }
+  return press.keep;
 }

@@ -1,14 +1,16 @@
-// A key press's meaning as the program and the page pass it between them: one
-// number holding the keystroke's code, whether it is extended, the kind of
-// action and whether the browser must leave the press alone.
+// A key press on the page and what it means to the program. The page hands
+// every keydown (and every touch key) to lexibravo_press, which reads it with
+// the program's key table, queues a keystroke or the break key for the
+// program, toggles full screen, and answers whether the browser must leave
+// the press alone. Between the page's queue and the front-end a press is
+// one number, which only the functions below read or write.
 #pragma once
 
-#include "platform/frontends/browser/browser_keys.h"
 #include "platform/key_press.h"
 
 namespace platform::browser {
 
-int PackPress(const BrowserKey& press);
+int PackPress(const KeyAction& action);
 KeyAction UnpackPress(int packed);
 
 }  // namespace platform::browser

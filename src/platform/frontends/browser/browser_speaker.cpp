@@ -5,30 +5,25 @@
 #include <chrono>
 #include <cstdint>
 
-// The page's side: window.lexibravo.audio (page_audio.js) and the tone logs.
+// The page's side: Module.page.audio (page_audio.js) and the tone logs
+// Module.page.tones (page.js).
 
-EM_JS(int, lexi_audio_live, (), {
-  const audio = window.lexibravo && window.lexibravo.audio;
-  return audio && audio.live ? 1 : 0;
-});
+EM_JS(int, lexi_audio_live, (), { return Module.page.audio.live ? 1 : 0; });
 
-EM_JS(double, lexi_audio_queued, (), { return window.lexibravo.audio.queuedFrames; });
+EM_JS(double, lexi_audio_queued, (), { return Module.page.audio.queuedFrames; });
 
-EM_JS(double, lexi_audio_posted, (), { return window.lexibravo.audio.postedFrames; });
+EM_JS(double, lexi_audio_posted, (), { return Module.page.audio.postedFrames; });
 
 // A copy out of the program's memory, which the worklet then owns.
 EM_JS(void, lexi_audio_post, (const float* samples, int count), {
-  window.lexibravo.audio.post(HEAPF32.slice(samples >> 2, (samples >> 2) + count));
+  Module.page.audio.post(HEAPF32.slice(samples >> 2, (samples >> 2) + count));
 });
 
-EM_JS(int, lexi_tones_recorded, (), {
-  const page = window.lexibravo;
-  return page && page.recordTones && Array.isArray(page.tonesMade) && Array.isArray(page.tonesPlayed) ? 1 : 0;
-});
+EM_JS(int, lexi_tones_recorded, (), { return Module.page.tones.recording() ? 1 : 0; });
 
-EM_JS(void, lexi_tone_made, (int hz, double ms), { window.lexibravo.tonesMade.push({hz : hz, ms : ms}); });
+EM_JS(void, lexi_tone_made, (int hz, double ms), { Module.page.tones.made(hz, ms); });
 
-EM_JS(void, lexi_tone_played, (int hz, double frame), { window.lexibravo.tonesPlayed.push({hz : hz, frame : frame}); });
+EM_JS(void, lexi_tone_played, (int hz, double frame), { Module.page.tones.played(hz, frame); });
 
 namespace platform {
 

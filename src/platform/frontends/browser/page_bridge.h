@@ -1,7 +1,8 @@
-// The calls from the program into the page (page.js keeps window.lexibravo:
-// the queue of key presses, the waker of a pending wait and the place the
-// picture and the screen's text go). Everything the front-end asks of the
-// page passes here, so the page's side is read in one place.
+// The calls from the program into the page: page.js hands them over as the
+// module's `page` object (Module.page), and keeps there the queue of key
+// presses, the waker of a pending wait and the place the picture and the
+// screen's text go. Everything the front-end asks of the page passes here,
+// so the page's side is read in one place.
 #pragma once
 
 namespace platform::browser::page {
@@ -19,9 +20,16 @@ void SetCanvasSize(int width, int height);
 // Copies the area x, y, w, h of pixels (width x height, bytes R G B A) to the canvas.
 void Draw(const void* pixels, int width, int height, int x, int y, int w, int h);
 void SetScreenText(const char* utf8);
-// The oldest key press the page queued, packed (see browser_press.h), or -1.
+// Queues a press for the program, packed (see browser_press.h), and ends a
+// pending wait.
+void QueuePress(int packed);
+// The oldest key press queued, packed, or -1.
 int TakePress();
-// Gives the browser its turn for ms milliseconds, or until the page wakes it.
+// Gives the browser its turn for ms milliseconds, or until the page has news
+// for the program (a press, a new size).
 void Wait(int ms);
+// Full screen on or off; called while the page handles the press that asks,
+// as browsers allow it only then.
+void ToggleFullScreen();
 
 }  // namespace platform::browser::page
