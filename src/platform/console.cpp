@@ -65,6 +65,7 @@ bool Console::KeyWaiting() {
   CheckBreak();
   if (!pending_.empty()) return true;
   Present();
+  Announce(false);
   if (auto key = frontend_.PollKey()) {
     if (key->extended) pending_.push_back(0);
     pending_.push_back(key->code);
@@ -78,6 +79,7 @@ std::uint8_t Console::ReadKeyCode() {
   CheckBreak();
   if (pending_.empty()) {
     Present();
+    Announce(true);
     const KeyEvent key = frontend_.WaitKey();
     CheckBreak();
     if (key.extended) pending_.push_back(0);
@@ -86,6 +88,10 @@ std::uint8_t Console::ReadKeyCode() {
   const std::uint8_t code = pending_.front();
   pending_.pop_front();
   return code;
+}
+
+void Console::Announce(bool blocking) {
+  if (auto words = announcer_.AtWait(screen_, blocking)) frontend_.Announce(*words);
 }
 
 void Console::StartTone(int hz) {

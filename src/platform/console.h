@@ -6,6 +6,7 @@
 #include <deque>
 #include <string_view>
 
+#include "platform/announcer.h"
 #include "platform/frontend.h"
 #include "platform/text_screen.h"
 
@@ -60,17 +61,26 @@ class Console {
   [[noreturn]] void TerminateProgram(int code = 0);
 
   const TextScreen& Screen() const { return screen_; }
+  // The front-end knows the program waits for a key that will not come soon:
+  // the screen has settled.
+  void ScreenSettled() { Announce(true); }
   // The program has ended: the front-end shows its last screen and closes.
-  void CloseFrontend() { frontend_.Close(screen_); }
+  void CloseFrontend() {
+    Announce(true);  // the last screen stands: its words too
+    frontend_.Close(screen_);
+  }
 
  private:
   void CheckBreak();  // the break key is noticed at key reads and screen writes
   void CheckStop();   // a stop from the system is noticed everywhere
   [[noreturn]] void Break();
   void Present() { frontend_.Present(screen_); }
+  void Announce(bool blocking);  // at a wait for a key
+
 
   Frontend& frontend_;
   TextScreen screen_;
+  Announcer announcer_;
   std::deque<std::uint8_t> pending_;  // an extended key's scan code waits here
   std::uint32_t random_state_ = 0;
   bool breaking_ = false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/keys.h"
 #include "platform/text_screen.h"
@@ -36,6 +37,9 @@ class Frontend {
   // A seed from the time of day: the real clock's microseconds, unless a
   // front-end has a clock of its own.
   virtual std::uint32_t ClockSeed();
+  // The screen's words that changed, once they have settled while the
+  // program waits for a key (see announcer.h): for a screen reader or a voice.
+  virtual void Announce(const std::string& words) { (void)words; }
   // The program has ended and last is its screen, to be left standing as DOS
   // left it. Returns when the front-end is done with it; never throws.
   virtual void Close(const TextScreen& last) { (void)last; }

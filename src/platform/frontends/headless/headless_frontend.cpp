@@ -102,6 +102,7 @@ std::optional<KeyEvent> HeadlessFrontend::PollKey() {
   // next screen's opening flush; a third in a row is a wait for a key that
   // nothing will bring: hand the screen to the test.
   if (script_.empty() && !break_to_come && ++idle_polls_ >= 3) {
+    console_.ScreenSettled();
     PauseProgram();
     last_empty_poll_us_ = -1;
     if (!script_.empty() && script_.front().at_us <= now_us_) return PollKey();

@@ -70,6 +70,10 @@ class HeadlessFrontend : public Frontend {
   // background as a digit, or as a letter a-h when the cell blinks; a line a row.
   std::string ColourDump() const;
 
+  // What was announced, in order (see announcer.h).
+  const std::vector<std::string>& Announcements() const { return announcements_; }
+  void ClearAnnouncements() { announcements_.clear(); }
+
   // Each poll of a loop that does not wait costs this much virtual time.
   void SetPollCostUs(std::int64_t us) { poll_cost_us_ = us; }
 
@@ -81,6 +85,7 @@ class HeadlessFrontend : public Frontend {
   void Sleep(int ms) override;
   void Tone(int hz) override;
   std::uint32_t ClockSeed() override { return clock_seed_; }
+  void Announce(const std::string& words) override { announcements_.push_back(words); }
 
  private:
   struct ScriptedKey {
@@ -101,6 +106,7 @@ class HeadlessFrontend : public Frontend {
   std::deque<ScriptedKey> script_;
   std::optional<std::int64_t> break_at_us_;
   std::vector<ToneRecord> tones_;
+  std::vector<std::string> announcements_;
   int tone_hz_ = 0;
   std::int64_t tone_start_us_ = 0;
 
