@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/frontends/window/png_file.h"
+#include "platform/picture/png_file.h"
 #include "packaging/icons/logo_icon.h"
 
 int main(int argc, char** argv) {
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(path.parent_path(), error);
     std::filesystem::remove(path, error);  // WritePng never overwrites
     const lexibravo::icons::Image icon = lexibravo::icons::SquareIcon(letter, size);
-    if (!platform::window::WritePng(path, icon.pixels, icon.width, icon.height)) {
+    if (!platform::picture::WritePng(path, icon.pixels, icon.width, icon.height)) {
       std::fprintf(stderr, "%s: cannot write %s\n", argv[0], path.c_str());
       return 1;
     }

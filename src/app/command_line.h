@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/frontend_choice.h"
-#include "platform/frontends/window/window_frontend.h"
+#include "platform/frontends/window/window_options.h"
 
 namespace lexibravo {
 

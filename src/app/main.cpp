@@ -8,11 +8,16 @@
 #include "app/usage_text.h"
 #include "platform/frontend_choice.h"
 #include "platform/frontends/terminal/terminal_frontend.h"
-#include "platform/frontends/window/window_frontend.h"
+#include "platform/frontends/window/run_in_window.h"
 
 namespace {
 
 constexpr int kUsageExitCode = 2;
+
+// The window is the game's: its title bar, and the names of its screenshots
+// ("lexibravo-20261212-203015.png").
+constexpr const char* kWindowTitle = "LEXIBRAVO - VOLUME I";
+constexpr const char* kScreenshotPrefix = "lexibravo";
 
 // 0, or 1 with a line on stderr when the text could not be written (a full
 // disk, a closed pipe).
@@ -50,6 +55,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: no terminal and no display to show the game on\n", name);
     return platform::kFailureExitCode;
   }
-  if (*frontend == platform::FrontendKind::kWindow) return platform::RunInWindow(game, line.window);
+  if (*frontend == platform::FrontendKind::kWindow) {
+    platform::WindowOptions window = line.window;
+    window.title = kWindowTitle;
+    window.screenshot_prefix = kScreenshotPrefix;
+    return platform::RunInWindow(game, window);
+  }
   return platform::RunInTerminal(game);
 }

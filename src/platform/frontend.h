@@ -5,12 +5,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 
 namespace platform {
+
+// Thrown by a front-end that cannot start (no terminal, no window); what() is
+// the one line the player reads.
+struct FrontendUnavailable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 class Frontend {
  public:

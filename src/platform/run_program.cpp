@@ -36,4 +36,9 @@ int ReportEnd(const ProgramEnd& end, const std::string& remark) {
   return end.exit_code;
 }
 
+int ReportUnavailable(const FrontendUnavailable& error) {
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, error.what());
+  return kFailureExitCode;
+}
+
 }  // namespace platform

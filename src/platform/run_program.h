@@ -4,9 +4,11 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/console.h"
+#include "platform/frontend.h"
 
 namespace platform {
 
@@ -32,5 +34,64 @@ ProgramEnd RunProgram(Console& console, const Program& program);
 // stderr ("name: what went wrong") when it failed, and one for a remark on
 // what the front-end went without along the way, when there is one.
 int ReportEnd(const ProgramEnd& end, const std::string& remark = {});
+
+// The exit code of a process whose front-end could not start, after its one
+// line on stderr.
+int ReportUnavailable(const FrontendUnavailable& error);
+
+// A run as every front-end makes it, once: the front-end made, then a
+// speaker of type SpeakerT lent to it for the run (SetSpeaker), the program
+// on a console over it, the speaker taken back, and the end reported with
+// what the speaker went without (its Trouble(), for a speaker that keeps
+// one). The speaker goes before the front-end.
+template <class SpeakerT>
+class FrontendRun {
+ public:
+  // make() returns the front-end in a std::unique_ptr, or throws
+  // FrontendUnavailable: then its line is the report, before any speaker.
+  template <class Make>
+  int Run(const Program& program, Make make);
+
+  // Ends the speaker before the run does, its trouble kept for the report:
+  // for a front-end whose closing silences the speaker for good before it
+  // gives its screen back.
+  void EndSpeaker() {
+    if (!speaker_) return;
+    if constexpr (requires(const SpeakerT& speaker) { speaker.Trouble(); }) trouble_ = speaker_->Trouble();
+    speaker_.reset();
+  }
+
+ private:
+  std::optional<SpeakerT> speaker_;
+  std::string trouble_;
+};
+
+template <class SpeakerT>
+template <class Make>
+int FrontendRun<SpeakerT>::Run(const Program& program, Make make) {
+  decltype(make()) frontend;
+  try {
+    frontend = make();
+  } catch (const FrontendUnavailable& error) {
+    return ReportUnavailable(error);
+  }
+  speaker_.emplace();
+  frontend->SetSpeaker(&*speaker_);
+  ProgramEnd end;
+  {
+    Console console(*frontend);
+    end = RunProgram(console, program);
+  }
+  frontend->SetSpeaker(nullptr);
+  EndSpeaker();
+  return ReportEnd(end, trouble_);
+}
+
+// FrontendRun<SpeakerT>().Run(program, make), for a front-end that leaves
+// its speaker to the run.
+template <class SpeakerT, class Make>
+int RunOnFrontend(const Program& program, Make make) {
+  return FrontendRun<SpeakerT>().Run(program, make);
+}
 
 }  // namespace platform

@@ -10,8 +10,6 @@
 //   reference_picture --answers FILE
 //     the right key of every question, one "KEY<TAB>QUESTION" line each, the
 //     question as the screen shows it: its lines trimmed, joined by a space
-#include <png.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +23,7 @@
 #include "platform/cp437.h"
 #include "platform/frontends/headless/headless_frontend.h"
 #include "platform/picture/phosphor_names.h"
+#include "platform/picture/png_file.h"
 #include "platform/picture/vga_picture.h"
 #include "game/quiz/question_bank.h"
 
@@ -32,13 +31,12 @@ namespace {
 
 namespace picture = platform::picture;
 
-bool WritePng(const std::filesystem::path& path, const std::vector<picture::Pixel>& pixels) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = picture::kPictureWidth;
-  image.height = picture::kPictureHeight;
-  image.format = PNG_FORMAT_BGRA;  // 0xAARRGGBB in little-endian memory
-  return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+// The picture as a PNG file, in place of one a checkpoint of the same name
+// wrote before.
+bool WritePicture(const std::filesystem::path& path, const std::vector<picture::Pixel>& pixels) {
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  return picture::WritePng(path, pixels, picture::kPictureWidth, picture::kPictureHeight);
 }
 
 bool WriteCheckpoint(const platform::HeadlessFrontend& console, picture::Phosphor phosphor,
@@ -47,8 +45,8 @@ bool WriteCheckpoint(const platform::HeadlessFrontend& console, picture::Phospho
   for (bool text : {true, false}) {
     for (bool cursor : {true, false}) {
       const std::string phase = std::string(text ? "on" : "off") + (cursor ? "on" : "off");
-      if (!WritePng(folder / (name + "-" + phase + ".png"),
-                    picture::RenderPicture(console.Screen(), {text, cursor}, phosphor))) {
+      if (!WritePicture(folder / (name + "-" + phase + ".png"),
+                        picture::RenderPicture(console.Screen(), {text, cursor}, phosphor))) {
         return false;
       }
     }

@@ -6,15 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/frontend.h"
-#include "platform/picture/picture_fit.h"
-#include "platform/picture/picture_frames.h"
-#include "platform/picture/sharp_scaler.h"
+#include "platform/frontends/pixel/pixel_frontend.h"
+#include "platform/picture/picture_options.h"
 #include "platform/program_clock.h"
 #include "platform/run_program.h"
 
@@ -22,57 +18,48 @@ namespace platform {
 
 class BrowserSpeaker;
 
-struct BrowserOptions {
-  picture::PixelShape pixel_shape = picture::PixelShape::kMonitor;
-  picture::Phosphor phosphor = picture::Phosphor::kWhite;
-};
+struct BrowserOptions : picture::PictureOptions {};
 
 // Runs program on the page and returns its exit code: the code of
 // ProgramExit, 0 when it returns, 255 after the break key, 1 when it fails.
 // The canvas keeps the last screen.
 int RunInBrowser(const Program& program, const BrowserOptions& options);
 
-class BrowserFrontend : public Frontend {
+class BrowserFrontend : public PixelFrontend {
  public:
-  using Clock = picture::PictureFrames::Clock;
-
   explicit BrowserFrontend(const BrowserOptions& options);
 
   void SetSpeaker(BrowserSpeaker* speaker) { speaker_ = speaker; }
 
-  void Present(const TextScreen& screen) override;
-  std::optional<KeyEvent> PollKey() override;
-  KeyEvent WaitKey() override;
   bool BreakPending() override;
-  void Sleep(int ms) override;
   void Tone(int hz) override;
   void Close(const TextScreen& last) override;
 
  private:
-  enum class WaitFor { kTime, kKey };
-  // Draws frames as they fall due, keeps the speaker fed and takes the
-  // page's key presses until deadline or, as asked, a keystroke.
-  void Wait(Clock::time_point deadline, WaitFor what);
-  void TakePresses();
-  void DrawIfDue(Clock::time_point now);
-  void Show();
+  // The page's key presses and a new place for the canvas.
+  void TakeInput() override;
+  // The speaker fed up to now; it wakes the wait when it needs more.
+  void KeepUp(Clock::time_point now) override;
+  std::optional<Clock::time_point> OwnWake() const override;
+  void Doze(std::chrono::milliseconds longest) override;
+  // The break key ends every wait.
+  bool WaitsCut() const override { return BreakSeen(); }
+  // On the program's clock, which takes time a timer overslept off the
+  // delays that follow.
+  Clock::time_point DelayEnd(int ms, Clock::time_point now) override;
+  std::optional<ShowTarget> BeginShow(bool whole) override;
+  void ShowArea(const picture::PixelRect& area) override;
+  void EndShow(bool whole) override;
+
   void FitCanvas();  // the canvas to the place the page gives it
 
-  BrowserOptions options_;
   BrowserSpeaker* speaker_ = nullptr;
-  picture::PictureFrames frames_;
-  picture::PictureFit fit_;
-  picture::SharpScaler scaler_;
   std::vector<picture::Pixel> canvas_;  // the canvas's pixels, bytes in RGBA order
 
   ProgramClock program_clock_;
-  bool repaint_ = true;  // the canvas changed size
   std::uint64_t text_revision_ = 0;  // of the screen last told to the page
   bool text_told_ = false;
   std::string text_;
-
-  std::deque<KeyEvent> keys_;
-  bool break_ = false;
 };
 
 }  // namespace platform

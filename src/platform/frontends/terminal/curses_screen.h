@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/cell_look.h"
+#include "platform/frontend.h"
 #include "platform/frontends/terminal/screen_layout.h"
 #include "platform/frontends/terminal/terminal_colors.h"
 #include "platform/text_screen.h"
@@ -21,8 +22,8 @@ struct screen;  // ncurses' SCREEN
 namespace platform::terminal {
 
 // The terminal cannot be used; what() is one line for stderr.
-struct TerminalError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct TerminalError : FrontendUnavailable {
+  using FrontendUnavailable::FrontendUnavailable;
 };
 
 class CursesScreen {

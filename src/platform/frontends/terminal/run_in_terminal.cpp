@@ -10,7 +10,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "platform/speaker/speaker.h"
@@ -52,41 +51,26 @@ int RunInTerminal(const Program& program) {
   tcgetattr(STDOUT_FILENO, &shell_modes);
 
   terminal::SignalWatch signals;
-  std::optional<Speaker> speaker(std::in_place);
-  std::string sound_trouble;
+  FrontendRun<Speaker> run;
   TerminalOptions options;
   options.utf8 = LocaleIsUtf8();
   options.escape_delay = EscapeDelay();
   options.signals = &signals;
-  options.speaker = &*speaker;
   // The end in one orderly step: the speaker first, then the terminal, and
   // from then on no key typed there can raise a signal.
   // Restoring on a fatal signal ends there too: from then on the terminal is
   // given back in order, and SIGQUIT stays ignored.
   std::optional<terminal::CrashRestore> crash;
   options.closing = [&] {
-    sound_trouble = speaker->Trouble();
-    speaker.reset();
+    run.EndSpeaker();
     crash.reset();
     signals.IgnoreKeyboardSignals();
   };
-  std::unique_ptr<TerminalFrontend> terminal;
-  try {
-    terminal = std::make_unique<TerminalFrontend>(options);
-  } catch (const terminal::TerminalError& error) {
-    std::fprintf(stderr, "%s: %s\n", name, error.what());
-    return kFailureExitCode;
-  }
-
-  ProgramEnd end;
-  {
+  return run.Run(program, [&] {
+    auto terminal = std::make_unique<TerminalFrontend>(options);
     crash.emplace(STDOUT_FILENO, shell_modes, terminal->Display().EmergencyRestore());
-    Console console(*terminal);
-    end = RunProgram(console, program);
-    terminal.reset();
-    crash.reset();
-  }
-  return ReportEnd(end, sound_trouble);
+    return terminal;
+  });
 }
 
 }  // namespace platform

@@ -95,14 +95,14 @@ void TerminalFrontend::Sleep(int ms) {
 }
 
 void TerminalFrontend::Tone(int hz) {
-  if (options_.speaker != nullptr) options_.speaker->Tone(hz);
+  if (speaker_ != nullptr) speaker_->Tone(hz);
 }
 
 void TerminalFrontend::Close(const TextScreen& last) {
   if (closed_) return;
   closed_ = true;
   if (options_.closing) options_.closing();
-  options_.speaker = nullptr;
+  speaker_ = nullptr;
   display_.Paint(last);
   display_.Close(last);
 }

@@ -43,7 +43,6 @@ struct TerminalOptions {
   bool utf8 = true;
   std::chrono::milliseconds escape_delay{25};
   terminal::SignalWatch* signals = nullptr;  // stop and resize signals, if watched
-  Speaker* speaker = nullptr;  // silent without one
   // Runs when the program has ended, before the terminal is given back: the
   // speaker falls silent for good and the keyboard's signals are put aside.
   std::function<void()> closing;
@@ -56,6 +55,9 @@ class TerminalFrontend : public Frontend {
   // Throws terminal::TerminalError when the terminal cannot be used.
   explicit TerminalFrontend(const TerminalOptions& options);
   ~TerminalFrontend() override;
+
+  // Silent without one; dropped when the terminal closes.
+  void SetSpeaker(Speaker* speaker) { speaker_ = speaker; }
 
   void Present(const TextScreen& screen) override;
   std::optional<KeyEvent> PollKey() override;
@@ -81,6 +83,7 @@ class TerminalFrontend : public Frontend {
   void FlushIfDue(Clock::time_point now);
 
   TerminalOptions options_;
+  Speaker* speaker_ = nullptr;
   terminal::CursesScreen display_;
   terminal::TerminalInput input_;
   FramePacer pacer_;

@@ -1,4 +1,4 @@
-#include "platform/frontends/window/png_file.h"
+#include "platform/picture/png_file.h"
 
 #include <png.h>
 
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace platform::window {
+namespace platform::picture {
 namespace {
 
 // What went wrong, gathered by the callbacks below: libpng would otherwise
@@ -107,18 +107,4 @@ bool WritePng(const std::filesystem::path& path, std::span<const std::uint32_t> 
   return true;
 }
 
-std::filesystem::path ScreenshotPath(const std::filesystem::path& folder, std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string base = std::string("lexibravo-") + stamp;
-  std::filesystem::path path = folder / (base + ".png");
-  // The error_code form: a folder that cannot be searched ends the search
-  // instead of throwing.
-  std::error_code error;
-  for (int n = 2; std::filesystem::exists(path, error); ++n) path = folder / (base + "-" + std::to_string(n) + ".png");
-  return path;
-}
-
-}  // namespace platform::window
+}  // namespace platform::picture

@@ -1,4 +1,4 @@
-#include "platform/frontends/window/png_file.h"
+#include "platform/picture/png_file.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -11,30 +11,12 @@
 #include <random>
 #include <vector>
 
-namespace platform::window {
+#include "temp_folder.h"
+
+namespace platform::picture {
 namespace {
 
-class PngFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = std::filesystem::path(::testing::TempDir()) / ("png-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::filesystem::path folder_;
-};
-
-std::time_t Moment() {
-  std::tm moment{};
-  moment.tm_year = 126;
-  moment.tm_mon = 11;
-  moment.tm_mday = 12;
-  moment.tm_hour = 20;
-  moment.tm_min = 30;
-  moment.tm_sec = 15;
-  moment.tm_isdst = -1;
-  return std::mktime(&moment);
-}
+class PngFileTest : public lexibravo::testing::TempFolderTest {};
 
 std::string ReadAll(int fd) {
   std::string text;
@@ -119,26 +101,5 @@ TEST_F(PngFileTest, AFullDiskLeavesNoFileAndPrintsNothing) {
   }
 }
 
-TEST_F(PngFileTest, ScreenshotsAreNamedByTheMomentAndNeverClash) {
-  const auto first = ScreenshotPath(folder_, Moment());
-  EXPECT_EQ(first, folder_ / "lexibravo-20261212-203015.png");
-  std::ofstream(first) << "x";
-  EXPECT_EQ(ScreenshotPath(folder_, Moment()), folder_ / "lexibravo-20261212-203015-2.png");
-}
-
-// A folder that cannot be searched gives a name all the same; the writing
-// then says what is wrong.
-TEST_F(PngFileTest, AFolderThatCannotBeSearchedGivesANameNotAnException) {
-  std::filesystem::create_symlink("lexibravo-20261212-203015.png", folder_ / "lexibravo-20261212-203015.png");
-  for (const auto& folder : {folder_, folder_ / std::string(300, 'a')}) {
-    std::filesystem::path path;
-    EXPECT_NO_THROW(path = ScreenshotPath(folder, Moment())) << folder;
-    EXPECT_EQ(path, folder / "lexibravo-20261212-203015.png");
-    std::string why;
-    EXPECT_FALSE(WritePng(path, std::vector<std::uint32_t>(1), 1, 1, &why));
-    EXPECT_FALSE(why.empty());
-  }
-}
-
 }  // namespace
-}  // namespace platform::window
+}  // namespace platform::picture
