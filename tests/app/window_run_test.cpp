@@ -84,6 +84,15 @@ class WindowRunTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
+  // The break key shows ^C on the screen, and a key then ends the game with 255.
+  static void BreakAndEnd(WindowProgram& program, Reference& reference) {
+    program.Keys("ctrl+backslash");
+    reference.Break();
+    ExpectPicture(program, reference, "^C");
+    program.Keys("space");
+    EXPECT_EQ(program.WaitForExit(), 255);
+  }
+
   // Fails the test unless the window comes to show the reference's picture,
   // whole or, where the screen has random parts, on the given text rows.
   static void ExpectPicture(WindowProgram& program, const Reference& reference, const std::string& screen,
@@ -192,11 +201,7 @@ TEST_F(WindowRunTest, TheBreakKeyShowsCaretCAndEndsWith255AfterAKey) {
   ASSERT_FALSE(program.Window().empty()) << "no window appeared";
   Reference reference(picture::Phosphor::kWhite);
   ExpectPicture(program, reference, "set-up screen");
-  program.Keys("ctrl+backslash");
-  reference.Break();
-  ExpectPicture(program, reference, "^C");
-  program.Keys("space");
-  EXPECT_EQ(program.WaitForExit(), 255);
+  BreakAndEnd(program, reference);
 }
 
 TEST_F(WindowRunTest, AStopSignalClosesTheWindowAtOnceWith255) {
@@ -265,11 +270,7 @@ TEST_P(WindowScreenshotTest, AScreenshotThatCannotBeSavedIsOneLineAndTheGameGoes
   program.Type("c");
   reference.Type("c");
   ExpectPicture(program, reference, "sound question");
-  program.Keys("ctrl+backslash");
-  reference.Break();
-  ExpectPicture(program, reference, "^C");
-  program.Keys("space");
-  EXPECT_EQ(program.WaitForExit(), 255);
+  BreakAndEnd(program, reference);
   EXPECT_TRUE(IsOneSaveFailure(program.Errors(), trouble.reason)) << "one line, and no more at the end: "
                                                                   << program.Errors();
 }

@@ -11,7 +11,7 @@ import { screenLines } from './screen.mjs';
 
 const kPhases = ['onon', 'onoff', 'offon', 'offoff'];
 
-// steps: the tool's words ('c', ' ', 'key:Esc', 'break', '@name').
+// steps: the tool's words ('c', ' ', 'key:Escape', 'break', '@name').
 // Returns { result: exit code or 'running', checkpoints: { name: { lines, pictures } } }.
 export function referenceRun(phosphor, steps) {
   const folder = mkdtempSync(join(tmpdir(), 'lexi-reference-'));

@@ -4,7 +4,7 @@
 //
 //   reference_picture OUT_DIR white|green|amber STEP...
 //     @NAME      OUT_DIR/NAME.txt and OUT_DIR/NAME-<text><cursor>.png (on/off)
-//     key:NAME   a named key ("Esc", "Enter", "Up", "Ctrl+C")
+//     key:NAME   a named key ("Escape", "Enter", "Up", "Ctrl+C")
 //     break      the break key
 //     TEXT       typed characters; each step runs until the program waits
 //   reference_picture --answers FILE
