@@ -7,7 +7,7 @@
 //   browser_press.cpp, browser_speaker.cpp). Nothing else uses it.
 // - `probes`, window.lexibravo, the page's only global: what its tests and
 //   benchmark read. state ('loading', 'running', 'ended' or 'failed'),
-//   exitCode, runs, frames, screenText, audio.state, constants (the
+//   exitCode, runs, frames, screenText, announcements, audio.state, constants (the
 //   program's, page_constants.h), and tonesMade and tonesPlayed, which the
 //   program fills when recordTones was set before the page loaded.
 import { createPageAudio } from './page_audio.js';
@@ -21,6 +21,7 @@ const touchKeys = document.getElementById('touch-keys');
 const againButton = document.getElementById('again');
 const soundButton = document.getElementById('sound');
 const screenText = document.getElementById('screen-text');
+const announcements = document.getElementById('announcements');
 
 let program = null;  // the program's module, once loaded
 let audio = null;    // the page's audio (page_audio.js), once the program has given its rate
@@ -35,6 +36,7 @@ const probes = Object.assign(window.lexibravo ?? {}, {
   screenText: '',
   audio: { get state() { return audio === null ? 'none' : audio.state; } },
 });
+probes.announcements = [];
 probes.tonesMade ??= [];
 probes.tonesPlayed ??= [];
 window.lexibravo = probes;
@@ -80,6 +82,17 @@ const toProgram = {
   showText(text) {
     probes.screenText = text;
     screenText.textContent = text;
+  },
+
+  // The screen's changed words: the live region holds the latest, a
+  // paragraph a row, so a screen reader reads them once, in order.
+  announce(text) {
+    probes.announcements.push(text);
+    announcements.replaceChildren(...text.split('\n').map((line) => {
+      const paragraph = document.createElement('p');
+      paragraph.textContent = line;
+      return paragraph;
+    }));
   },
 
   queuePress(press) {

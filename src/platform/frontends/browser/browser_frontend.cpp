@@ -31,6 +31,8 @@ void BrowserFrontend::Tone(int hz) {
   if (speaker_ != nullptr) speaker_->Tone(hz, program_clock_.Now(Clock::now()) - Frames().Epoch());
 }
 
+void BrowserFrontend::Announce(const std::string& words) { browser::page::Announce(words.c_str()); }
+
 void BrowserFrontend::Close(const TextScreen& last) {
   // The rest of the program's sound is handed over whole, to play out.
   if (speaker_ != nullptr) speaker_->Finish(program_clock_.Now(Clock::now()) - Frames().Epoch());

@@ -34,6 +34,7 @@ class BrowserFrontend : public PixelFrontend {
   bool BreakPending() override;
   void Tone(int hz) override;
   void Close(const TextScreen& last) override;
+  void Announce(const std::string& words) override;
 
  private:
   // The page's key presses and a new place for the canvas.

@@ -18,6 +18,8 @@ EM_JS(void, lexi_draw, (const void* pixels, int width, int height, int x, int y,
 
 EM_JS(void, lexi_screen_text, (const char* utf8), { Module.page.showText(UTF8ToString(utf8)); });
 
+EM_JS(void, lexi_announce, (const char* utf8), { Module.page.announce(UTF8ToString(utf8)); });
+
 EM_JS(void, lexi_queue_press, (int packed), { Module.page.queuePress(packed); });
 
 EM_JS(int, lexi_take_press, (), {
@@ -46,6 +48,8 @@ void Draw(const void* pixels, int width, int height, int x, int y, int w, int h)
 }
 
 void SetScreenText(const char* utf8) { lexi_screen_text(utf8); }
+
+void Announce(const char* utf8) { lexi_announce(utf8); }
 
 void QueuePress(int packed) { lexi_queue_press(packed); }
 

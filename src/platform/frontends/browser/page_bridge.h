@@ -20,6 +20,8 @@ void SetCanvasSize(int width, int height);
 // Copies the area x, y, w, h of pixels (width x height, bytes R G B A) to the canvas.
 void Draw(const void* pixels, int width, int height, int x, int y, int w, int h);
 void SetScreenText(const char* utf8);
+// The screen's changed words, a line a row, for the page's live region.
+void Announce(const char* utf8);
 // Queues a press for the program, packed (see browser_press.h), and ends a
 // pending wait.
 void QueuePress(int packed);
