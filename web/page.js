@@ -249,8 +249,10 @@ async function run() {
   presses = [];
   againButton.hidden = true;
   showTouchKeys();
-  const code = await program.ccall('lexibravo_run', 'number', ['boolean', 'string'],
-    [params.get('pixels') === 'square', params.get('phosphor') ?? ''], { async: true });
+  // Blinking stands still for a system that asks for less motion.
+  const steady = window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+  const code = await program.ccall('lexibravo_run', 'number', ['boolean', 'string', 'boolean'],
+    [params.get('pixels') === 'square', params.get('phosphor') ?? '', steady], { async: true });
   probes.exitCode = code;
   probes.state = 'ended';
   againButton.hidden = false;

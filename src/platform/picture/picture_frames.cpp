@@ -7,9 +7,9 @@ namespace platform::picture {
 bool PictureFrames::Advance(Clock::time_point now) {
   const TextScreen* screen = pacer_.Screen();
   if (screen == nullptr) return false;
-  if (picture_.Animated() && now >= next_blink_) pacer_.MarkDirty();
+  if (Blinking() && now >= next_blink_) pacer_.MarkDirty();
   if (!pacer_.Due(now)) return false;
-  changed_ = picture_.Update(*screen, BlinkPhaseAt(now - epoch_));
+  changed_ = picture_.Update(*screen, steady_ ? BlinkPhase{} : BlinkPhaseAt(now - epoch_));
   next_blink_ = epoch_ + std::chrono::duration_cast<Clock::duration>(NextBlinkChange(now - epoch_));
   pacer_.FrameSent(*screen, now);
   return true;
@@ -23,7 +23,7 @@ void PictureFrames::DrawStill(const TextScreen& last) {
 
 PictureFrames::Clock::time_point PictureFrames::Wake(Clock::time_point deadline) const {
   const Clock::time_point wake = pacer_.WakeForFrame(deadline);
-  return picture_.Animated() ? std::min(wake, next_blink_) : wake;
+  return Blinking() ? std::min(wake, next_blink_) : wake;
 }
 
 }  // namespace platform::picture

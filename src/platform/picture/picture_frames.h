@@ -13,7 +13,8 @@ class PictureFrames {
  public:
   using Clock = FramePacer::Clock;
 
-  explicit PictureFrames(Phosphor phosphor) : picture_(phosphor) {}
+  // steady: what blinks is shown on, and the picture changes only with the screen.
+  explicit PictureFrames(Phosphor phosphor, bool steady = false) : picture_(phosphor), steady_(steady) {}
 
   // The pace of frames and of idle polls.
   FramePacer& Pacer() { return pacer_; }
@@ -36,7 +37,10 @@ class PictureFrames {
   Clock::time_point Wake(Clock::time_point deadline) const;
 
  private:
+  bool Blinking() const { return !steady_ && picture_.Animated(); }
+
   VgaPicture picture_;
+  bool steady_;
   FramePacer pacer_;
   const Clock::time_point epoch_ = Clock::now();
   Clock::time_point next_blink_{};

@@ -11,6 +11,9 @@ namespace platform::picture {
 struct PictureOptions {
   PixelShape pixel_shape = PixelShape::kMonitor;
   Phosphor phosphor = Phosphor::kWhite;
+  // Blinking text and the cursor shown steadily, for players whose system
+  // asks for less motion.
+  bool steady = false;
 };
 
 }  // namespace platform::picture

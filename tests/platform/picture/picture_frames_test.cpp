@@ -59,5 +59,24 @@ TEST(PictureFramesTest, AStillPictureShowsEverythingThatBlinks) {
   EXPECT_NE(shown, RenderPicture(screen, {false, false}));
 }
 
+// Asked for less motion, blinking text and the cursor stand on: no wake for
+// the blinking, and no frame changes until the screen does.
+TEST(PictureFramesTest, SteadyFramesShowWhatBlinksOnAndNeverWakeForIt) {
+  PictureFrames frames(Phosphor::kWhite, true);
+  TextScreen screen;  // the cursor shows
+  screen.SetTextColor(16 + 14);
+  screen.WriteText("Blink");
+  frames.Pacer().Offer(screen);
+  const auto start = frames.Epoch();
+  ASSERT_TRUE(frames.Advance(start));
+  const std::vector<Pixel> shown(frames.Picture().Pixels().begin(), frames.Picture().Pixels().end());
+  EXPECT_EQ(shown, RenderPicture(screen, {true, true}));
+  const auto far = start + milliseconds(100'000);
+  EXPECT_EQ(frames.Wake(far), far);
+  for (int ms = 50; ms <= 2000; ms += 50) {
+    if (frames.Advance(start + milliseconds(ms))) EXPECT_FALSE(frames.Changed()) << ms;
+  }
+}
+
 }  // namespace
 }  // namespace platform::picture

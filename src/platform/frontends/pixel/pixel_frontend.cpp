@@ -10,7 +10,7 @@ using picture::kPictureHeight;
 using picture::kPictureWidth;
 
 PixelFrontend::PixelFrontend(const picture::PictureOptions& options, milliseconds wait_slice)
-    : pixel_shape_(options.pixel_shape), wait_slice_(wait_slice), frames_(options.phosphor) {}
+    : pixel_shape_(options.pixel_shape), wait_slice_(wait_slice), frames_(options.phosphor, options.steady) {}
 
 // --- Frontend ------------------------------------------------------------------
 
