@@ -81,7 +81,9 @@ describe('the page told aloud', () => {
         const right = bank.get(question);
         assert.ok(right, `a question the bank does not hold: ${question}`);
         const key = round <= kRightRounds ? right : String(right % 4 + 1);
+        if (round === 1) assert.deepEqual(await axeViolations(page), [], 'on a question');
         const verdict = await step(key);
+        if (round === 1) assert.deepEqual(await axeViolations(page), [], 'on a verdict');
         if (round <= kRightRounds) {
           assert.ok(verdict.some((line) => line.startsWith('You got it right')), verdict.join('\n'));
         } else {
@@ -95,6 +97,7 @@ describe('the page told aloud', () => {
       }
       await step('Space', ['If you enjoyed playing LEXIBRAVO, please send $5.00 to register your copy.']);
       await step('Space', ['-- The Orvelas, Orvela Software']);
+      assert.deepEqual(await axeViolations(page), [], 'at the end');
       const all = await page.evaluate(() => window.lexibravo.announcements);
       for (let i = 1; i < all.length; i += 1) assert.notEqual(all[i], all[i - 1], `told twice: ${all[i]}`);
       assert.deepEqual(problems, []);
