@@ -52,10 +52,10 @@ void TerminalFrontend::FlushIfDue(Clock::time_point now) {
 std::optional<KeyEvent> TerminalFrontend::PollKey() {
   if (!input_.HasKey()) {
     if (const auto deadline = pacer_.IdleDeadline(Clock::now())) {
-      Pump(*deadline);
+      TakeInput(*deadline);
       FlushIfDue(Clock::now());
     } else {
-      Pump();
+      TakeInput();
     }
   }
   auto key = input_.NextKey();
@@ -69,13 +69,13 @@ KeyEvent TerminalFrontend::WaitKey() {
     if (auto key = input_.NextKey()) return *key;
     if (Stopping()) return KeyEvent::Char(0);  // the console ends the program on its way back
     if (pacer_.Dirty()) Flush(*pacer_.Screen());
-    Pump(Clock::now() + kWaitSlice);
+    TakeInput(Clock::now() + kWaitSlice);
   }
 }
 
 bool TerminalFrontend::BreakPending() {
   if (Stopping()) return true;
-  if (Clock::now() >= next_pump_) Pump();
+  if (Clock::now() >= next_look_) TakeInput();
   return Stopping();
 }
 
@@ -90,7 +90,7 @@ void TerminalFrontend::Sleep(int ms) {
     const Clock::time_point now = Clock::now();
     FlushIfDue(now);
     if (now >= deadline || SystemStopping()) return;
-    Pump(pacer_.WakeForFrame(deadline));
+    TakeInput(pacer_.WakeForFrame(deadline));
   }
 }
 
@@ -107,10 +107,10 @@ void TerminalFrontend::Close(const TextScreen& last) {
   display_.Close(last);
 }
 
-void TerminalFrontend::Pump(std::optional<Clock::time_point> deadline) {
-  input_.Pump(deadline);
+void TerminalFrontend::TakeInput(std::optional<Clock::time_point> deadline) {
+  input_.TakeInput(deadline);
   if (input_.KeyReportsAnswered()) display_.RequestKeyReports();
-  next_pump_ = Clock::now() + kBreakCheckInterval;
+  next_look_ = Clock::now() + kBreakCheckInterval;
   FollowResize();
 }
 
@@ -130,7 +130,7 @@ bool TerminalFrontend::SystemStopping() {
 
 bool TerminalFrontend::StopRequested() {
   if (SystemStopping()) return true;
-  if (Clock::now() >= next_pump_) Pump();
+  if (Clock::now() >= next_look_) TakeInput();
   return SystemStopping();
 }
 

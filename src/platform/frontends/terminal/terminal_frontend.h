@@ -76,7 +76,7 @@ class TerminalFrontend : public Frontend {
   const terminal::CursesScreen& Display() const { return display_; }
 
  private:
-  void Pump(std::optional<Clock::time_point> deadline = std::nullopt);
+  void TakeInput(std::optional<Clock::time_point> deadline = std::nullopt);
   void FollowResize();
   bool Stopping();        // break chord, stop signal or a terminal gone
   bool SystemStopping();  // stop signal or a terminal gone
@@ -87,7 +87,7 @@ class TerminalFrontend : public Frontend {
   terminal::CursesScreen display_;
   terminal::TerminalInput input_;
   FramePacer pacer_;
-  Clock::time_point next_pump_{};
+  Clock::time_point next_look_{};
   bool closed_ = false;
 };
 

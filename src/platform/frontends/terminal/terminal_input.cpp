@@ -12,7 +12,7 @@ namespace platform::terminal {
 TerminalInput::TerminalInput(int fd, int wake_fd, std::chrono::milliseconds escape_delay, bool utf8)
     : fd_(fd), wake_fd_(wake_fd), decoder_(escape_delay, utf8) {}
 
-void TerminalInput::Pump(std::optional<Clock::time_point> deadline) {
+void TerminalInput::TakeInput(std::optional<Clock::time_point> deadline) {
   Clock::time_point now = Clock::now();
   std::chrono::nanoseconds wait{0};
   if (deadline) {

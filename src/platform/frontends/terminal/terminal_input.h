@@ -19,7 +19,7 @@ class TerminalInput {
 
   // Reads whatever has arrived. With a deadline, first waits until input
   // comes, a signal wakes it, a waiting Escape settles, or the deadline.
-  void Pump(std::optional<Clock::time_point> deadline = std::nullopt);
+  void TakeInput(std::optional<Clock::time_point> deadline = std::nullopt);
 
   std::optional<KeyEvent> NextKey() { return decoder_.NextKey(); }
   bool HasKey() const { return decoder_.HasKey(); }
