@@ -24,9 +24,9 @@ constexpr int kFirstArtRow = 4;    // where the title puts the name's first band
 constexpr double kPixelHeight = 3.0 / 4.0 * kActiveWidth / kActiveHeight;
 constexpr int kFramePerSide = 16;  // the frame is a sixteenth of the side
 constexpr double kMargin = 1.0 / 8;  // from the edge to the letter's longer side
-// A maskable icon's mask may leave as little as a centred circle of this
-// diameter, a share of the side: the letter's whole box stays inside it.
-constexpr double kSafeZone = 0.8;
+// A maskable icon's mask may leave as little as a centred circle of 0.8 of
+// the side: the letter's whole box, blurred edges and all, stays inside it.
+constexpr double kMaskableBoxDiagonal = 0.76;
 
 // On a row of the name's band, the glyphs up to the first blank after them.
 std::string_view FirstLetter(std::string_view row) {
@@ -137,8 +137,7 @@ Image SquareIcon(const Image& letter, int size) {
 }
 
 Image MaskableIcon(const Image& letter, int size) {
-  // The letter's box, corner to corner, spans the safe zone's diameter.
-  const double step = std::hypot(double(letter.width), letter.height * kPixelHeight) / (size * kSafeZone);
+  const double step = std::hypot(double(letter.width), letter.height * kPixelHeight) / (size * kMaskableBoxDiagonal);
   return DrawIcon(letter, size, step, 0);
 }
 
