@@ -26,7 +26,7 @@ async function until(holds, why) {
 }
 
 describe('offline after the first visit', () => {
-  test('the worker keeps this build whole; offline, a reload shows the set-up screen and a whole run plays', async () => {
+  test('the worker keeps this build whole; offline, a reload shows the set-up screen, a whole run plays, and the folder is the page', async () => {
     const steps = wholeRunSteps('c', 'y');
     const reference = referenceOf(steps);
     const { page, context, problems } = await harness.open({ query: 'pixels=square' });
@@ -42,6 +42,9 @@ describe('offline after the first visit', () => {
       assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker answers the page');
       await playSteps(page, steps, reference, (p, key) => typeKeys(p, key), { pictures: true });
       assert.deepEqual(await pageState(page), { state: 'ended', exitCode: 0, runs: 1 });
+      // The folder itself, as an installed app starts it (the manifest's start_url).
+      await page.goto(`${harness.site.origin}/`);
+      await waitForScreen(page, { accept: kSetUp });
       assert.deepEqual(problems, []);
     } finally {
       await context.close();
