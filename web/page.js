@@ -12,6 +12,7 @@
 //   program fills when recordTones was set before the page loaded.
 import { createPageAudio } from './page_audio.js';
 import { loadProgram, showLoadFailure } from './page_load.js';
+import { keepForOffline } from './page_offline.js';
 
 const params = new URLSearchParams(location.search);
 const canvas = document.getElementById('screen');
@@ -276,6 +277,7 @@ loadProgram({ page: toProgram }).then((loaded) => {
   audio.setMuted(!soundOn());
   toProgram.audio = audio.speaker;
   run();
+  keepForOffline();
 }, (failure) => {
   probes.state = 'failed';
   showLoadFailure(failure);

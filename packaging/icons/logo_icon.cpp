@@ -24,6 +24,9 @@ constexpr int kFirstArtRow = 4;    // where the title puts the name's first band
 constexpr double kPixelHeight = 3.0 / 4.0 * kActiveWidth / kActiveHeight;
 constexpr int kFramePerSide = 16;  // the frame is a sixteenth of the side
 constexpr double kMargin = 1.0 / 8;  // from the edge to the letter's longer side
+// A maskable icon's mask may leave as little as a centred circle of 0.8 of
+// the side: the letter's whole box, blurred edges and all, stays inside it.
+constexpr double kMaskableBoxDiagonal = 0.76;
 
 // On a row of the name's band, the glyphs up to the first blank after them.
 std::string_view FirstLetter(std::string_view row) {
@@ -64,6 +67,36 @@ std::vector<std::vector<Tap>> BoxTaps(int target, int source, double origin, dou
   return taps;
 }
 
+// letter scaled about the square's centre by step source pixels per icon
+// pixel (rows counted as tall as they showed), on black; the outermost frame
+// pixels in the border colour.
+Image DrawIcon(const Image& letter, int size, double step, int frame) {
+  const double shown_height = letter.height * kPixelHeight;
+  const auto columns = BoxTaps(size, letter.width, (letter.width - size * step) / 2, step);
+  const auto rows = BoxTaps(size, letter.height, (shown_height - size * step) / 2 / kPixelHeight, step / kPixelHeight);
+
+  Image icon{size, size, std::vector<Pixel>(std::size_t(size) * size), letter.border};
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      Pixel& pixel = icon.pixels[std::size_t(y) * size + x];
+      if (std::min({x, y, size - 1 - x, size - 1 - y}) < frame) {
+        pixel = letter.border;
+        continue;
+      }
+      Channels sum;
+      for (const Tap& row : rows[std::size_t(y)]) {
+        for (const Tap& column : columns[std::size_t(x)]) {
+          const Channels c = ChannelsOf(letter.pixels[std::size_t(row.source) * letter.width + column.source]);
+          const double weight = row.weight * column.weight;
+          sum.r += c.r * weight, sum.g += c.g * weight, sum.b += c.b * weight;
+        }
+      }
+      pixel = PixelOf(sum);
+    }
+  }
+  return icon;
+}
+
 }  // namespace
 
 Image LogoLetter() {
@@ -98,35 +131,14 @@ Image LogoLetter() {
 }
 
 Image SquareIcon(const Image& letter, int size) {
-  // Source pixels per icon pixel, the same both ways once rows show
-  // kPixelHeight tall, so that the letter's longer side fills the square
-  // less its margins.
-  const double shown_height = letter.height * kPixelHeight;
-  const double step = std::max<double>(letter.width, shown_height) / (size * (1 - 2 * kMargin));
-  const auto columns = BoxTaps(size, letter.width, (letter.width - size * step) / 2, step);
-  const auto rows = BoxTaps(size, letter.height, (shown_height - size * step) / 2 / kPixelHeight, step / kPixelHeight);
-  const int frame = std::max(1, size / kFramePerSide);
+  // The letter's longer side fills the square less its margins.
+  const double step = std::max<double>(letter.width, letter.height * kPixelHeight) / (size * (1 - 2 * kMargin));
+  return DrawIcon(letter, size, step, std::max(1, size / kFramePerSide));
+}
 
-  Image icon{size, size, std::vector<Pixel>(std::size_t(size) * size), letter.border};
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      Pixel& pixel = icon.pixels[std::size_t(y) * size + x];
-      if (std::min({x, y, size - 1 - x, size - 1 - y}) < frame) {
-        pixel = letter.border;
-        continue;
-      }
-      Channels sum;
-      for (const Tap& row : rows[std::size_t(y)]) {
-        for (const Tap& column : columns[std::size_t(x)]) {
-          const Channels c = ChannelsOf(letter.pixels[std::size_t(row.source) * letter.width + column.source]);
-          const double weight = row.weight * column.weight;
-          sum.r += c.r * weight, sum.g += c.g * weight, sum.b += c.b * weight;
-        }
-      }
-      pixel = PixelOf(sum);
-    }
-  }
-  return icon;
+Image MaskableIcon(const Image& letter, int size) {
+  const double step = std::hypot(double(letter.width), letter.height * kPixelHeight) / (size * kMaskableBoxDiagonal);
+  return DrawIcon(letter, size, step, 0);
 }
 
 }  // namespace lexibravo::icons

@@ -26,4 +26,8 @@ Image LogoLetter();
 // icon pixel is the average of the picture it covers.
 Image SquareIcon(const Image& letter, int size);
 
+// letter alone on black, no frame, small enough that its whole box stays
+// inside the circle a platform's mask may leave of a maskable icon.
+Image MaskableIcon(const Image& letter, int size);
+
 }  // namespace lexibravo::icons

@@ -14,15 +14,26 @@ export function launchChromium() {
   return chromium.launch({ executablePath: '/usr/bin/chromium', args: kChromiumArgs });
 }
 
+// A browser with a profile in folder, as a user's is: some of Chromium's
+// checks (whether a page can be installed) refuse a passing context.
+export function launchChromiumProfile(folder, device) {
+  return chromium.launchPersistentContext(folder, { executablePath: '/usr/bin/chromium', args: kChromiumArgs, ...device });
+}
+
 // Desktop: square pixels at a whole scale of 1 fit here, so the canvas holds
 // the picture pixel for pixel (752 x 418).
 export const kDesktop = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1 };
 export const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
-// One browser and one server for a test file; a fresh context per page.
+// One browser and one server for a test file (of the built page, or of
+// another folder); a fresh context per page.
 export class Harness {
+  constructor(folder = siteFolder()) {
+    this.folder = folder;
+  }
+
   async start() {
-    this.site = await serveSite(siteFolder());
+    this.site = await serveSite(this.folder);
     this.browser = await launchChromium();
   }
 
@@ -44,9 +55,20 @@ export class Harness {
       problems.push(`request to ${url}`);
       return route.abort('blockedbyclient');
     });
-    // The last route registered is the first asked.
-    for (const [file, answer] of Object.entries(answers)) await context.route(`${origin}/${file}`, answer);
+    // The last route registered is the first asked. The answers stand in
+    // for what the page and the service worker's scripts receive; what the
+    // worker fetches to keep the site goes to the server.
+    const keeping = (request) => request.serviceWorker() !== null && request.resourceType() === 'fetch';
+    for (const [file, answer] of Object.entries(answers)) {
+      await context.route(`${origin}/${file}`, (route) => (keeping(route.request()) ? route.fallback() : answer(route)));
+    }
     if (init) await context.addInitScript(init);
+    const page = await this.openPage(context, problems, query);
+    return { page, context, problems };
+  }
+
+  // Another page in context, opened with query, its troubles kept in problems.
+  async openPage(context, problems, query = '') {
     const page = await context.newPage();
     page.on('console', (message) => {
       if (message.type() === 'error' || message.type() === 'warning') {
@@ -58,7 +80,7 @@ export class Harness {
     });
     page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
     page.on('crash', () => problems.push('the page crashed'));
-    await page.goto(`${origin}/index.html${query ? '?' + query : ''}`);
-    return { page, context, problems };
+    await page.goto(`${this.site.origin}/index.html${query ? '?' + query : ''}`);
+    return page;
   }
 }

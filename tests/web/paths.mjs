@@ -1,4 +1,4 @@
-// Where the built page and the reference tool are: from tests/web/run.sh, or
+// Where the built page, the reference tool and the project's scripts are: from tests/web/run.sh, or
 // the project's default build folders.
 import { fileURLToPath } from 'node:url';
 import { resolve } from 'node:path';
@@ -8,3 +8,4 @@ const kProject = resolve(fileURLToPath(new URL('../..', import.meta.url)));
 export const siteFolder = () => process.env.LEXIBRAVO_SITE || resolve(kProject, 'build/web');
 export const referenceTool = () =>
   process.env.LEXIBRAVO_REFERENCE || resolve(kProject, 'build/test/tests/reference_picture');
+export const projectFile = (path) => resolve(kProject, path);

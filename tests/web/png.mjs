@@ -1,5 +1,5 @@
-// Reads the 8-bit RGB and RGBA PNG files the reference tool writes, as RGBA
-// bytes: the same layout as a canvas's getImageData.
+// Reads the 8-bit RGB and RGBA PNG files the reference tool and make_icons
+// write, as RGBA bytes: the same layout as a canvas's getImageData.
 import { readFileSync } from 'node:fs';
 import { inflateSync } from 'node:zlib';
 
@@ -12,9 +12,11 @@ function paeth(a, b, c) {
   return pb <= pc ? b : c;
 }
 
-export function readPng(path) {
-  const file = readFileSync(path);
-  if (!file.subarray(0, 8).equals(kSignature)) throw new Error(`${path}: not a PNG file`);
+export const readPng = (path) => decodePng(readFileSync(path), path);
+
+// file: the PNG's bytes; name: what to call it in an error.
+export function decodePng(file, name) {
+  if (!file.subarray(0, 8).equals(kSignature)) throw new Error(`${name}: not a PNG file`);
   let width = 0, height = 0, channels = 0;
   const data = [];
   for (let at = 8; at < file.length;) {
@@ -27,7 +29,7 @@ export function readPng(path) {
       const depth = body[8], colour = body[9], interlace = body[12];
       channels = { 2: 3, 6: 4 }[colour];
       if (depth !== 8 || !channels || interlace !== 0) {
-        throw new Error(`${path}: only 8-bit RGB or RGBA without interlace is read`);
+        throw new Error(`${name}: only 8-bit RGB or RGBA without interlace is read`);
       }
     } else if (type === 'IDAT') {
       data.push(body);

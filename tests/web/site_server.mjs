@@ -2,21 +2,12 @@
 // picks, with the types a browser insists on (a module worker or a wasm
 // stream is refused under the wrong one).
 import { createServer } from 'node:http';
+import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 
-const kTypes = {
-  '.html': 'text/html; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.json': 'application/json',
-  '.wasm': 'application/wasm',
-  '.svg': 'image/svg+xml',
-  '.png': 'image/png',
-  '.ico': 'image/x-icon',
-  '.webmanifest': 'application/manifest+json',
-};
+// The same table as tools/serve_site.py's.
+const kTypes = JSON.parse(readFileSync(new URL('../../web/content_types.json', import.meta.url), 'utf8'));
 
 // Resolves to { origin, close() } once the server listens.
 export async function serveSite(folder) {
