@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How many complete 100-question games per second the headless console plays:
 // set-up to catalogue, every answer right, sound on. Also per second of the
 // process's CPU time, which other loads on a shared machine disturb less.

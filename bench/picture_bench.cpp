@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How fast the text screen becomes VGA pixels: whole pictures per second,
 // and the cost of an update that redraws one changed cell or none.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Random keys across whole games on the headless console, with the game's
 // rules checked after every key (tests/app/property_run.h): how many keys a
 // second the run takes, and the figures of the games played.

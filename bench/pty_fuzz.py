@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Fuzzes the program on a pseudo-terminal, many runs in a bounded time.
 
 Each run starts the program (by default the game, built with AddressSanitizer

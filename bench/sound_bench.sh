@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The game's cost while it waits for a key, on a desktop's sound server: a
 # PulseAudio server of its own (user mode, a null sink standing in for the
 # sound card, suspended when idle as a desktop's is). For the terminal (in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The speaker on the machine's audio output (bench/sound_bench.sh runs it on
 // a PulseAudio server of its own):
 //   - CPU time of the whole process (every thread, the audio library's

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Measures the terminal console on a pseudo-terminal of 80 x 25 (util-linux
 # `script`), with the platform's test card (tests/.../terminal_demo.cpp):
 #   - CPU used per second while the program waits in a polling loop,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The browser page in headless Chromium: time from navigation to the first
 // screen (the set-up screen's text present and drawn), and CPU while a screen
 // waits for a key. Reports numbers; asserts nothing.

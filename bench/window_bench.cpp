@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window console's cost while the program waits, and its frame rate when
 // the screen changes all the time. Run under an X server (bench/window_bench.sh
 // starts one): the CPU time counted is this process's only, not the server's.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs bench/window_bench.cpp on a virtual X server (Xvfb) of its own.
 # Usage: bench/window_bench.sh [seconds per run, default 5]
 # Builds an optimised, unsanitised benchmark in build/window-bench (or $BENCH_BUILD).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian package, made by `cpack -G DEB` in a build of the program:
 # lexibravo_VERSION_ARCH.deb, its Depends found by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)

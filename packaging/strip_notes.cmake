@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Run by cpack on the staged files before it packs them: takes the compiler's
 # notes (.comment, .note) out of the stripped program, as Debian's dh_strip
 # does.

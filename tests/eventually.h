@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Waiting in a test for something another thread or process brings about.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A game on the headless console: the state is the test's, the procedures run
 // on the console's program fiber until they wait for a key or end.
 #pragma once

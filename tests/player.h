@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A scripted player for whole runs: it answers the screen it is shown.
 #pragma once
 

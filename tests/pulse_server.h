@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A PulseAudio server for one test, as a desktop runs one: user mode, a
 // runtime folder of its own, and a null sink standing in for the sound card.
 // Programs reach it through PULSE_SERVER; the sink's monitor records what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Running a command for a test and reading what it prints.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A folder of a test's own under the test's temporary folder, made empty and
 // removed with all in it at the end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A program in a real terminal: a detached tmux session on a server of its
 // own. The test types keys and reads the pane; after the program, the pane
 // shows "exit=N" and the terminal's modes (stty -a).

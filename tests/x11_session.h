@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A program in a window on a virtual X server of its own (Xvfb). The test
 // types with xdotool, as a keyboard would, and reads the window's pixels
 // from the X server with xwd.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages the build needs, when they are missing.
 # Sourced by play.sh and test.sh with the package list in $packages.
 missing=()

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the Debian package (cpack) in build/package and checks it as a
 # packager would: lintian, the desktop entry, the AppStream metainfo, the
 # manual page, the package's fields and files, and the program run from a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the game and starts it: in this terminal, or in a window when
 # started from a desktop. Options go to the game (--window, --terminal, ...).
 set -euo pipefail

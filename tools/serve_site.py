@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Serves the built page's folder on 127.0.0.1 with the types browsers want
 for its files (web/content_types.json): a wasm stream and a module need theirs,
 and the app's manifest its own.

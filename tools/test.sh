@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
 # runs every test, runs the fuzzers for a bounded time
 # (tests/fuzz/run_fuzzers.sh), builds and checks the Debian package, then

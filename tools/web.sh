@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the browser page into build/web and serves it on 127.0.0.1
 # (port 8000, or $PORT). `bash tools/web.sh build` only builds.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page around the game: the canvas the program draws on, the keys it
 // reads (keyboard or the touch keys), the sound toggle, full screen, "Play
 // again", and a message in the game's place when it cannot start.

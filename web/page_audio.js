@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PC speaker's way out of the page: an AudioContext at the speaker's
 // sample rate, made at the first key or tap (browsers start audio only from
 // a gesture), and an audio worklet (speaker_worklet.js) that plays the blocks

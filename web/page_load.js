@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Loading the program, lexibravo.js (the module Emscripten makes) and
 // lexibravo.wasm, and the message in the game's place when it cannot start:
 // a file that does not arrive (an error from the server, a dropped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page kept for playing offline: registers the service worker
 // (service_worker.js), whose scope is the page's folder. Where browsers
 // offer no service workers (a file:// page, an origin that is not secure)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keeps the site so the page loads and plays with no network after its
 // first visit. Each build of the site is kept whole, in a cache named after
 // the build (site_build.js, written by the build from the files' content):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Names the site's build by its content, for the service worker:
 #   cmake -DSITE=FOLDER -P site_build.cmake
 # writes FOLDER/site_build.js with every file of the site and its SHA-256,

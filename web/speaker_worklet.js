@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PC speaker's samples in the audio thread: the blocks the page posts
 // (mono Float32Arrays at the context's rate) played in order, and silence
 // whenever none is queued. After each quantum that took samples it tells the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's icon, drawn by the program's own code: the first letter of
 // the title logo's name, as the VGA picture shows the logo, on a small black
 // screen framed in the border colour, at the monitor's 4:3 shape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes the program's icons for the desktop's icon theme:
 //   make_icons FOLDER NAME SIZE...
 // makes FOLDER/SIZExSIZE/apps/NAME.png for every size, replacing old ones;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's command line: which console to play on and how the window
 // shows the screen, or a request for the help or the version. The game itself
 // has no options: its set-up screen asks its own questions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A new game: the state's initial values, then the question bank.
 #pragma once
 

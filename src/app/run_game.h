@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program: set-up, intro, rules and notice, then question rounds until
 // one of the screens ends the program.
 #pragma once

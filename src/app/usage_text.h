@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What --help and --version print: the program's options and the keys a
 // player needs before the game's own screens explain the rest.
 #pragma once

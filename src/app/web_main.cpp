@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page's entry point: the page calls lexibravo_run for every run, the
 // first on loading and another for each "Play again", with its address's
 // choices: square pixels, and the phosphor by its name (white when unknown);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The screen in words, for players who do not see it: once the program waits
 // for a key and the screen's text has settled, the rows whose words changed
 // since the last announcement, in reading order. Frames and blocks are no

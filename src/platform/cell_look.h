@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How one cell of the text screen looks: the colour display shows its
 // colours; the black-and-white mode shows what a monochrome monitor makes of
 // them. Also the cursor's look from its scan lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The console operations the program is written against: the text screen,
 // keyboard, speaker, timer, random numbers and termination, over one Frontend.
 #pragma once

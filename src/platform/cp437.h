@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Code page 437: the glyph of every byte as Unicode, the way back for typed
 // characters, and ASCII stand-ins for terminals that cannot show Unicode.
 #pragma once

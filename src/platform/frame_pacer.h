@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pace every front-end keeps: a frame goes out only when the screen has
 // changed and at most about 60 times a second, and a loop that polls for a
 // key with nothing else to do waits a little longer each time instead of

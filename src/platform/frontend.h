@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The hooks a front-end fills in to present the text screen, to give the
 // program keys, time, sound and a seed, and to close when it ends.
 // Everything else lives in Console, above them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which console the program shows itself on: the terminal it was started
 // from, or else a window when there is a display to open one on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a key press means to the PC, whichever front-end saw it. Each front-end
 // names its keys in one small vocabulary and reports the modifiers held; the
 // rules for Break, full screen, Ctrl+letter and Alt+letter live here once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // PC keyboard scan codes of the extended keys, as the keyboard reports them
 // after the 0 that announces an extended key.
 #pragma once

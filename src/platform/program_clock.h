@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's own clock, for front-ends whose timers are coarse (a browser
 // stretches a 1 ms timeout to 4 ms or more). A delay ends on the program's
 // schedule: time a timer overslept is taken off the delays that follow, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Running a program on a console and turning the way it ended into an exit
 // code, the same for every front-end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PC text screen as one model: 80 x 25 cells of code page 437 bytes with
 // their colours, the output window, the cursor, the current colours and the
 // video state. Every console presents this model; none keeps a screen of its own.

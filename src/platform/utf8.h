@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Strict UTF-8, one decoder for all of the program's input: overlong forms,
 // surrogates, code points past U+10FFFF and stray or missing continuation
 // bytes are malformed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The 16 text colours as a VGA card shows them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a player who does not see the screen is told, over whole games.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The command line as a user meets it before any game: the help, the version,
 // the complaint about a fault in the options, and the one line the program
 // says when it has nowhere to show the game. None of these draws anything.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whole games on the headless console under random keys: printable and
 // control characters, extended keys, Escape and now and then the break, each
 // arriving after a random pause. After every key the game's rules are checked:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program as a player meets it: a complete run in a real terminal, from
 // the set-up screen to the catalogue, in both display profiles; and the last
 // screen left standing for the shell, as DOS left it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program in terminals of absurd sizes, as a terminal may report them for
 // a moment: it stays small, keeps answering, and starts in one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's sound on a desktop's sound server (a PulseAudio server of
 // the test's own): a stream is open only around the sounds, and a server that
 // goes away in the middle of a game costs the game nothing but its sound.

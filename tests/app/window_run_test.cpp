@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program as a player meets it in a window: a whole run typed on a
 // virtual X server, in both display profiles, with the window's pixels
 // compared to the picture of the same screen on the headless console; and

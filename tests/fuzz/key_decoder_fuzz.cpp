@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzzes the terminal key decoder with bytes as a terminal might send them,
 // read in fuzzer-chosen pieces with fuzzer-chosen pauses between reads.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the libFuzzer targets with clang in build/fuzz and runs each for a
 # bounded number of inputs, both at once. Fails when a target finds an input
 # that crashes, trips a sanitizer or breaks one of its checks; the input is

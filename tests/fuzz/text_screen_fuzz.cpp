@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzzes the text screen through the console operations the program uses,
 // over a front-end that shows nothing.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The ASCII stand-ins a terminal without Unicode shows. Each byte's stand-in
 // is judged by what its glyph means, so an entry in the wrong place shows up.
 #include "platform/cp437.h"

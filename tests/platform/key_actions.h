@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the key-table tests expect, by name: the modifiers held and the
 // actions a press may mean.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // axe-core's checks of the page as it stands: the rules it breaks, each with
 // the elements that break it.
 import { createRequire } from 'node:module';

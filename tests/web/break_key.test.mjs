@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The break key (Ctrl+\): "^C" at the cursor and the end, with exit code 255.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Debian's Chromium under Playwright, and the page opened in it with every
 // request outside the test's own server refused and every console error or
 // warning kept, for the test to assert there were none.

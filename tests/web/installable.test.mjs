@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page as an app: index.html links its manifest and iOS's home screen
 // icon, the manifest says what an installed page is, every icon is a PNG of
 // its stated size drawn from the logo's letter, and Chromium finds nothing

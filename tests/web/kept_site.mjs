@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The site as the service worker keeps it: the build's list that the build
 // writes (site_build.js), the caches in the browser, and the worker's state.
 import { execFileSync } from 'node:child_process';

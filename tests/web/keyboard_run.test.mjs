@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whole runs by keyboard in both display profiles, the canvas compared with
 // the headless console's picture at every screen, then "Play again".
 import { after, before, describe, test } from 'node:test';

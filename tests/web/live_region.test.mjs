@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A whole game played from the live region alone, as a screen-reader user
 // plays it: each question and its four answers are learnt from what is
 // announced, the right one is found in the bank, and every verdict must be

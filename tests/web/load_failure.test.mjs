@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // When the program cannot start (a file missing, refused, cut short or lost
 // on the way, or a browser without WebAssembly), the page says so and what to
 // try, and shows no game keys; a normal load shows no such message.

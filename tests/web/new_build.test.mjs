@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A new build of the site replaces the one the worker keeps, whole: served
 // from a copy of the site changed between visits, the browser keeps the new
 // build under its own name once the old one's page is closed, and deletes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page plays with no network once it has been visited: the service
 // worker keeps the whole site and answers the page from it. Where it
 // cannot, the page plays online as before, and says why in the console

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the page keeps from the browser, and what it tells assistive
 // technology: the browser does nothing of its own with the game's keys (move
 // the focus, reload, go back, scroll), and every button has a name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the built page, the reference tool and the project's scripts are: from tests/web/run.sh, or
 // the project's default build folders.
 import { fileURLToPath } from 'node:url';

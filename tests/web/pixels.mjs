@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The canvas's pixels against the reference pictures: compared as SHA-256
 // digests of the same bytes on both sides, whole or on chosen text rows (the
 // pixels inside the border on each of the row's scan lines).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // "Play again" activated twice before the new run has started (two scripted
 // clicks in one task) starts one run only, and that run plays to its end.
 import { after, before, test } from 'node:test';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reads the 8-bit RGB and RGBA PNG files the reference tool and make_icons
 // write, as RGBA bytes: the same layout as a canvas's getImageData.
 import { readFileSync } from 'node:fs';

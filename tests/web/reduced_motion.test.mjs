@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A system that asks for less motion gets the blinking cursor and text shown
 // steadily; otherwise they blink at the card's pace.
 import { after, before, describe, test } from 'node:test';

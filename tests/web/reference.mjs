@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless console's run of the same keys (reference_picture, built with
 // the native tests): at each checkpoint, the screen's lines and its picture in
 // the four blink phases, as RGBA bytes.

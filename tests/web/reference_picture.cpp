@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pictures the browser page should show: the game on the headless
 // console, typed a script of keys, writes at each named checkpoint the
 // screen's text and its VGA picture in every blink phase, as PNG files.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs the browser page's end-to-end tests in Debian's Chromium.
 #   tests/web/run.sh [SITE_DIR] [REFERENCE_TOOL]
 # SITE_DIR: the built page (default build/web, from `bash tools/web.sh build`);

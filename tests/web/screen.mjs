@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading the page's text screen: a screen counts once it has settled (the
 // same over several polls in a row), so no test reads one half drawn.
 import { setTimeout as sleep } from 'node:timers/promises';

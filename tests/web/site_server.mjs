@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built page served from its folder on 127.0.0.1, on a port the system
 // picks, with the types a browser insists on (a module worker or a wasm
 // stream is refused under the wrong one).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Both ways of serving the built page, tools/serve_site.py (tools/web.sh's)
 // and the tests' own server, give every file of the site the type browsers
 // want: a wasm stream, a module and the app's manifest are refused or

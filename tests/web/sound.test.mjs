@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The speaker: every tone change the program makes reaches the samples handed
 // to Web Audio, in order, each tone as long as the program let it sound.
 import { after, before, test } from 'node:test';

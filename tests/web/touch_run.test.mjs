@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A whole run on a phone: portrait, touch only, every key a tap on the page's
 // touch keys.
 import { after, before, test } from 'node:test';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A whole run from the set-up screen to the catalogue, quitting at the first
 // question, played on the page and on the reference alike: after each step's
 // keys, the page's screen must settle to the reference's, and (when asked)

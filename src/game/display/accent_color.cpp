@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game/display/accent_color.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The random accent colour of the title and the notices.
 #pragma once
 

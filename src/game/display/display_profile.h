@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Colours, border and cursor through the display profile: every colour is a
 // pair (colour-display value, monochrome value), resolved by ColorDisplay.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The click that answers a key the screens take.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading the keyboard as the screens do: one character per keystroke into
 // KeyChar, and keys typed ahead thrown away.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game/display/display_profile.h"
 #include "game/display/key_click.h"
 #include "game/display/key_reading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The answer prompt's sound effects on the speaker.
 #pragma once
 

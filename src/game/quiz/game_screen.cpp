@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game/display/display_profile.h"
 #include "platform/console.h"
 #include "game/quiz/game_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fixed texts of the game screen and the answer prompt.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The question bank: 100 questions of one or two lines, four answers and an
 // optional note. The right answer's position follows from the bank index.
 #pragma once

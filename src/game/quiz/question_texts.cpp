@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The 100 questions in bank order, element 0 being question 1. Each entry
 // holds line 1, line 2 ("" for a one-line question), the four answers in the
 // order they are numbered on screen and the note shown after a right answer

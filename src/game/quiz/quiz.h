@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The quiz engine: the framed game screen, the question rounds, judging the
 // answers and the status line. The bank is in question_bank.h.
 #pragma once

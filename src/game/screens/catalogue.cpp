@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The last screen: the maker's other games. It ends the program without
 // waiting, so the catalogue is what stays on the screen.
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The words of the closing catalogue of the maker's other games.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One screen row of code page 437 text, written in the source as UTF-8 so that
 // block art reads as it looks. The conversion runs while compiling: a
 // character other than ASCII and the five block glyphs stops the build.

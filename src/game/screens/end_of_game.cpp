@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The results screen over the game screen, then the way out of the program.
 #include <cstdint>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The words of the results screen and where each line stands on the screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rules on a blue screen. The wait keeps drawing random numbers, so where
 // the game starts in the random sequence depends on how long the player reads.
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The words of the instructions screen: the title block and the rules, one
 // entry a screen row. No rule line reaches column 80, so none wraps.
 #pragma once

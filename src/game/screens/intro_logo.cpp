@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The animated title: the logo is redrawn every half second in fresh accent
 // colours until a key is waiting; from the 110th pass on a prompt shows too.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The intro logo's art and words. Each art row is written from column 1; its
 // leading blanks place the first glyph, one column further right on every row
 // of the slanted name.

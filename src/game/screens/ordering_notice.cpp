@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The framed shareware notice, shown before the game and again after it.
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The words of the shareware ordering notice, in the order they appear. The
 // notice is written inside its frame, a window 78 columns wide.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The first screen: it seeds the random generator, then asks for the display
 // and the sound, each question showing its default under a block cursor. The
 // waits keep drawing random numbers, so the player's timing stirs the sequence.

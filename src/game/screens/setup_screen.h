@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The first screen: seeds the random generator and asks colour or monochrome
 // and sound on or off.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The question bank as the game state holds it: for each bank index 1..100,
 // one or two question lines, four answers and a note; empty means absent.
 #pragma once

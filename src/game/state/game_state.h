@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's one game state: every procedure of the game reads and writes
 // this value, so a test can run many games in one process.
 #pragma once

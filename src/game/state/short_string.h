@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Small fixed-capacity types of the program's data: a length-counted string of
 // single code page 437 bytes that cuts what does not fit, and a 1-based array.
 #pragma once

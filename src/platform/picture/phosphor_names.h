@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The monochrome monitor's phosphors by name, as the command line, the page's
 // address and the tests' tools spell them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the picture goes in a window of any size, scaled crisply: first an
 // integer scale by pixel repetition, then, at the monitor's 4:3 shape, only
 // the remaining step smoothed ("sharp bilinear"), so text neither turns to

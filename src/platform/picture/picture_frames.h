@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The picture a pixel console shows, frame by frame: the text screen offered
 // at every present is drawn when the frame pacer lets a frame go out, or when
 // the card's blinking changes it, and a wait knows when the next frame may

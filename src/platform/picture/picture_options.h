@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How a front-end that draws the VGA picture shows it: the shape of its
 // pixels on the screen and the monochrome monitor's phosphor. The window's
 // and the browser page's options start from these.

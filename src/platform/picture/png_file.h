@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures saved as PNG files (libpng): the window's screenshots, the
 // package's icons, the browser tests' reference pictures. Native builds only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The picture scaled to its place in a window, in software: each target pixel
 // is the source pixel it falls on after the integer scale, blended with its
 // neighbour only where the last, fractional step lands between two ("sharp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The VGA card's 8 x 16 character set for code page 437.
 #pragma once
 

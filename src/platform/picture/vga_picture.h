@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The text screen as a VGA card puts it on the monitor, in 32-bit pixels:
 // 9 x 16 pixel cells inside a border, blinking text and cursor, and the
 // black-and-white mode as a monochrome monitor shows it. Front-ends only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A level change as a band-limited step: the weights with which one change
 // spreads over the samples around it, so edges between samples alias no
 // images of harmonics above half the sample rate back into the audible band.

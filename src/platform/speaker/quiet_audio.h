@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Guards around every call that starts or stops the audio libraries: the
 // process's stderr and signals are the front-end's, and those libraries must
 // not touch them. ALSA reports a missing sound card on stderr itself (over a

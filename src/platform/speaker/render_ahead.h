@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The speaker's stream for a player that plays samples from a queue which
 // the program's own thread fills (the browser's audio worklet). No callback
 // asks for samples there: the program pumps on its own clock, and each pump

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PC speaker on the machine's audio output (SDL2). Tone changes are played
 // in the order and at the moments the program makes them (see
 // speaker_stream.h).

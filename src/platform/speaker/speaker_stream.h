@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The speaker as a stream: tone changes stamped on the program's clock go in,
 // samples at kSampleRate come out, each change at the sample where its time
 // falls. The device's callback time anchors the program's clock to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The speaker in numbers: the output stream, the pace of tone changes and the
 // character of the small cone the synthesiser imitates.
 #pragma once

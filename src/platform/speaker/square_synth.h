@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The speaker's sound, rendered offline: a square wave whose edges are
 // band-limited steps, faded in and out over a few milliseconds, through a
 // gentle high-pass and low-pass like a small speaker's cone. Knows nothing of

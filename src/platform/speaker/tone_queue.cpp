@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/speaker/tone_queue.h"
 
 namespace platform::sound {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tone changes on their way from the program's thread to their reader (the
 // audio callback while a device plays them; one reader at a time),
 // with no lock: one thread pushes, the other drains, and neither ever waits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // When each tone change is heard. A change is played when the program makes
 // it, but never sooner than kMinChangeGap after the change before it, so a
 // loop of changes with no pause between them plays over time as it did on the

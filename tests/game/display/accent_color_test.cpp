@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The random accent colour: one of {1-6, 9-15}, never one of the last four
 // picked, and the history keeps those four, the newest first.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The question bank: its texts against every rule the game's questions keep,
 // the loading of the bank and the answer key by quarter.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One round on the drawn game screen with a chosen bank question.
 #pragma once
 

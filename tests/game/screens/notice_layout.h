@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The finished ordering notice as the player should see it, for the tests of
 // the notice itself and of the end of the game that shows it again.
 #pragma once

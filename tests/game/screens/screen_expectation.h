@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a screen should hold, cell by cell, painted from the layout tables in
 // colour pairs and compared with the console's screen in one profile.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every text of the notice, the results and the catalogue fits where it is
 // written: nothing runs past its row's last usable column or into the next text.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one-based arrays of the program's tables: indexes run First..First+N-1
 // and any other index stops the program at its assert, not in memory beyond.
 #include "game/state/short_string.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Measurements on rendered audio, as an ear (or an oscilloscope) would take
 // them: pitch from zero crossings, loudness, the largest jump between samples,
 // and the level of one frequency.

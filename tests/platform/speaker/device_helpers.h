@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Helpers for tests that open a real audio device through SDL's drivers.
 #pragma once
 

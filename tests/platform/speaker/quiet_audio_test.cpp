@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The audio libraries, started and stopped for the speaker, print nothing on
 // stderr and leave the break signals alone, whatever they find.
 #include "platform/speaker/quiet_audio.h"

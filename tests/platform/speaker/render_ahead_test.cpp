@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The stream rendered ahead into a player's queue, as the browser page plays
 // it: the program pumps on its own clock, waking when the speaker asks (or
 // later), and a player on its own clock plays the queue a quantum at a time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The speaker on SDL's own audio drivers. "dummy" and "disk" stand in for a
 // sound card; a driver that does not exist fails as a machine without one.
 #include "platform/speaker/speaker.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The speaker through a PulseAudio server of the test's own, as on a desktop:
 // what the server's sink plays, when a stream is open on it, and what is left
 // when the server goes away.

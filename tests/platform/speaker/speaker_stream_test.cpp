@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The stream as a device plays it: tone changes made at program times, heard
 // at the matching places in the audio, with the device asking for buffers on
 // its own, slightly irregular, schedule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The synthesiser rendered offline: pitch, silence, clicks and aliasing.
 #include "platform/speaker/square_synth.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tone changes handed from the program's thread to the audio callback's.
 #include "platform/speaker/tone_queue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // When the program's tone changes are heard.
 #include "platform/speaker/tone_timeline.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The console in a web page (WebAssembly): the text screen drawn as the VGA
 // card drew it on the page's canvas, scaled crisply to its place, with
 // blinking and the cursor at the card's pace; keys from the page (keyboard or

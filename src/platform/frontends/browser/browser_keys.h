@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page's keys by the names every front-end shares: a DOM keydown event's
 // `key` (the character the layout typed, or the key's name) and `code` (the
 // key's place on the keyboard). The page fills KeyModifiers from the event:

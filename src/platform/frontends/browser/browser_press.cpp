@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/frontends/browser/browser_press.h"
 
 #include <emscripten.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A key press on the page and what it means to the program. The page hands
 // every keydown (and every touch key) to lexibravo_press, which reads it with
 // the program's key table, queues a keystroke or the break key for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PC speaker in the browser page. The speaker's stream is rendered on the
 // program's own thread, on the program's clock, a few tens of milliseconds
 // ahead (see render_ahead.h), and handed in blocks to the page's audio

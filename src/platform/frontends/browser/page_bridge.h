@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The calls from the program into the page: page.js hands them over as the
 // module's `page` object (Module.page), and keeps there the queue of key
 // presses, the waker of a pending wait and the place the picture and the

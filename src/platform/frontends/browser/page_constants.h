@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's numbers that the page's scripts and its tests need, set on
 // the module as Module.constants when the program starts, so that each is
 // written down once, here:

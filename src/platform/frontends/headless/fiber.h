@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A body run on a stack of its own, on the thread that resumes it: Resume
 // runs the body until it suspends or ends, and Suspend, called by the body,
 // returns to Resume's caller. Switching costs tens of nanoseconds, where a

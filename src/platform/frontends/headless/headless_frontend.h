@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A console for tests: a virtual clock, scripted keys, recorded tones and
 // screen dumps. The program runs on a fiber of the test's own thread and hands
 // control back to the test whenever it waits for a key that the script does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the front-ends that draw the VGA picture share, the window and the
 // browser page: the picture frame by frame and its crisp fit to the place it
 // is shown in, the queue of keystrokes, and the shape of every wait: draw

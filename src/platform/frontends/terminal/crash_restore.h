@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The terminal put back when the process dies of something the program cannot
 // handle: SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, or std::terminate. Only
 // async-signal-safe calls run then (write, tcsetattr), and the signal then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The terminal's display, through ncurses: paints the text screen centred in
 // the terminal with its ring, sends only cells that changed, shows the cursor,
 // asks for a larger terminal when it is too small, and on leaving puts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Turns the bytes a terminal sends into PC keystrokes: characters in code page
 // 437, control characters, extended keys by scan code and the break chord. A
 // lone Escape is told from the start of a sequence by the time that passes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What terminals send for the PC's keys: the escape sequences of the cursor,
 // editing and function keys, and Alt chords, as their PC keyboard keys.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/frontends/terminal/screen_layout.h"
 
 #include "platform/text_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the 80 x 25 screen sits in a terminal of any size: centred, framed by
 // a ring in the border colour when there is room, as a monitor's overscan.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The signals the terminal console answers: SIGINT, SIGTERM and SIGHUP ask the
 // program to stop (as the break key does), SIGWINCH reports a new terminal
 // size. Each also wakes a wait through a pipe, whichever thread receives it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The terminal colour that stands for each of the 16 VGA text colours on
 // terminals of 256, 16 or 8 colours, and the VGA's own values on terminals
 // that show any colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The console players run: the text screen on a terminal through ncurses, the
 // keyboard from the terminal, the speaker through the audio output, and time
 // from the monotonic clock. RunInTerminal brings the terminal up around a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keyboard side of the terminal: reads what the terminal sends, decodes it
 // and waits for it cheaply, waking early for a signal.
 #pragma once

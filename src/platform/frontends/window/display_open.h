@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Saying why no window could be opened, in one line of the program's own:
 // which display the environment names and what stands in the way. The display
 // libraries report little (SDL: "x11 not available") or print on stderr

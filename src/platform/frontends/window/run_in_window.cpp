@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/frontends/window/run_in_window.h"
 
 #include <SDL2/SDL.h>

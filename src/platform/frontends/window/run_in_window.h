@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A program in a window of its own (see window_frontend.h): RunInWindow opens
 // the window around the program and keeps it showing the last screen after
 // the program ends, until the player presses a key or closes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The screenshot key's pictures: the VGA picture, border and all, saved as a
 // PNG file named by the moment.
 #pragma once

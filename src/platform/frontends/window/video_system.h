@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // SDL's video system, opened on the display the environment names: only the
 // display systems named there are tried (a probe of the others prints on
 // stderr), SDL's stand-ins for a missing display (offscreen, dummy) are

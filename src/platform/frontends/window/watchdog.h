@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keeps the window game answering to the system when the display does not.
 // The stop signals (SIGINT, SIGTERM, SIGHUP) are taken by a thread of the
 // watchdog's own, never by the game's thread, which may be stuck inside the

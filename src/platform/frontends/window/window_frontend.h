@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The console in a window of its own (SDL2): the text screen drawn as the VGA
 // card drew it, with its border, blinking and cursor, scaled crisply to the
 // window in software, sending only what changed; keys from the keyboard; the

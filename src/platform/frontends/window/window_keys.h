@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's keys by the names every front-end shares: typed characters
 // come from SDL's text input, so the player's keyboard layout holds; Enter,
 // Backspace, Tab, Escape, Ctrl+letter and the extended keys come from key

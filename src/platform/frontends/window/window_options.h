@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How the window shows the picture, and what the program that opens it names
 // it by: its title, and the start of its screenshots' file names. No SDL
 // here: the command line fills these in.

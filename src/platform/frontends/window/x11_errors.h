@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the X library reports to its error handlers while the window is on an
 // X display. The server's going away ends the game as a closed window does,
 // with one line of the program's own, instead of Xlib's message and exit

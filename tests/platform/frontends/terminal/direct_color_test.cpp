@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which terminals get the VGA's own colours: those whose COLORTERM says they
 // show any colour, and those whose terminfo entry says so (ncurses' RGB, as a
 // flag, number or string, or tmux's Tc). Entries for the cases are compiled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A terminal for tests: the terminal console writes to a file that is replayed
 // into libvterm, an independent terminal emulator, and reads keys from a pipe.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A test card for the terminal console, run by the end-to-end test and the
 // benchmark: every glyph, every colour pair, blinking, the border ring, the
 // cursor, and the codes of the keys typed.

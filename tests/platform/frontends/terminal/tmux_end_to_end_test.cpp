@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The terminal console end to end: the platform's test card runs in a real
 // terminal (a detached tmux session); the test types keys, looks at the pane,
 // and checks the exit code and the terminal's modes after the program.

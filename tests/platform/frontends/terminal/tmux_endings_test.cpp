@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How the terminal console ends when something outside the program ends it:
 // a stop signal in the middle of a long delay, and the signals a program
 // cannot handle. Whatever the end, the shell gets its terminal back.

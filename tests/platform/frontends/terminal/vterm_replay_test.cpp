@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The terminal console's output, replayed into libvterm, must show the text
 // screen cell for cell: glyph, colours, blink, underline, the ring, the cursor.
 #include <gtest/gtest.h>
