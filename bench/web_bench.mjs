@@ -108,18 +108,27 @@ try {
   const session = await context.newCDPSession(page);
   await session.send('Performance.enable', { timeDomain: 'threadTicks' });
 
-  const times = [];
-  for (let i = 0; i < loads; ++i) {
-    await page.goto(`${server.origin}/index.html?pixels=square`);
-    await page.waitForFunction(() => window.firstScreen, null, { timeout: 30000 });
-    const first = await page.evaluate(() => window.firstScreen);
-    times.push(first.ms);
-    if (first.frames === 0) console.log(`load ${i + 1}: the text showed before the canvas was drawn`);
-  }
-  const sorted = [...times].sort((a, b) => a - b);
-  console.log(`Navigation to the set-up screen, ${loads} loads (ms): first ${times[0].toFixed(0)}, ` +
-              `median ${sorted[Math.floor(loads / 2)].toFixed(0)}, min ${sorted[0].toFixed(0)}, ` +
-              `max ${sorted[loads - 1].toFixed(0)}`);
+  // Loads the page `loads` times and reports the times to its first screen.
+  const timeLoads = async (what) => {
+    const times = [];
+    for (let i = 0; i < loads; ++i) {
+      await page.goto(`${server.origin}/index.html?pixels=square`);
+      await page.waitForFunction(() => window.firstScreen, null, { timeout: 30000 });
+      const first = await page.evaluate(() => window.firstScreen);
+      times.push(first.ms);
+      if (first.frames === 0) console.log(`load ${i + 1}: the text showed before the canvas was drawn`);
+    }
+    const sorted = [...times].sort((a, b) => a - b);
+    console.log(`Navigation to the set-up screen, ${what}, ${loads} loads (ms): first ${times[0].toFixed(0)}, ` +
+                `median ${sorted[Math.floor(loads / 2)].toFixed(0)}, min ${sorted[0].toFixed(0)}, ` +
+                `max ${sorted[loads - 1].toFixed(0)}`);
+  };
+  await timeLoads('online');
+  // As a player away from any network meets it: the worker's copy, offline.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await timeLoads('offline, from the kept site');
+  await context.setOffline(false);
 
   console.log(`\nThe set-up prompt waiting, no key pressed yet (${idleSeconds} s):`);
   console.table(await idleCpu(page, session, profile));

@@ -36,22 +36,25 @@ Announcer::Rows Announcer::Words(const TextScreen& screen) {
 }
 
 std::optional<std::string> Announcer::AtWait(const TextScreen& screen, bool blocking) {
-  // Unchanged cells since the last wait: the same words, without reading them.
-  const bool same_screen = seen_any_ && screen.Revision() == seen_revision_;
-  Rows now = same_screen ? seen_ : Words(screen);
-  const bool settled = blocking || (seen_any_ && now == seen_);
-  seen_ = now;
-  seen_revision_ = screen.Revision();
-  seen_any_ = true;
-  if (!settled || now == announced_) return std::nullopt;
+  // Unchanged cells since the last wait: the same words, settled, without
+  // reading them again.
+  if (!seen_any_ || screen.Revision() != seen_revision_) {
+    Rows now = Words(screen);
+    const bool same = seen_any_ && now == seen_;
+    seen_ = std::move(now);
+    seen_revision_ = screen.Revision();
+    seen_any_ = true;
+    if (!blocking && !same) return std::nullopt;
+  }
+  if (seen_ == announced_) return std::nullopt;
 
   std::string said;
   for (int row = 0; row < kRows; ++row) {
-    if (now[row] == announced_[row] || now[row].empty()) continue;
+    if (seen_[row] == announced_[row] || seen_[row].empty()) continue;
     if (!said.empty()) said += '\n';
-    said += now[row];
+    said += seen_[row];
   }
-  announced_ = std::move(now);
+  announced_ = seen_;
   if (said.empty()) return std::nullopt;  // only rows gone blank
   last_ = said;
   return said;
