@@ -22,6 +22,7 @@ const stage = document.getElementById('stage');
 const touchKeys = document.getElementById('touch-keys');
 const againButton = document.getElementById('again');
 const soundButton = document.getElementById('sound');
+const readButton = document.getElementById('read-aloud');
 const screenText = document.getElementById('screen-text');
 const announcements = document.getElementById('announcements');
 
@@ -90,6 +91,7 @@ const toProgram = {
   // paragraph a row, so a screen reader reads them once, in order.
   announce(text) {
     probes.announcements.push(text);
+    if (readingAloud()) readAloud(text);
     announcements.replaceChildren(...text.split('\n').map((line) => {
       const paragraph = document.createElement('p');
       paragraph.textContent = line;
@@ -240,6 +242,30 @@ soundButton.addEventListener('click', () => {
     if (on) audio.resume();
   }
   soundButton.blur();  // the game's keys are not the button's
+});
+
+// --- Reading aloud ----------------------------------------------------------------
+
+// The browser's own voice speaks each announcement, for players without a
+// screen reader and learners who want to hear the words; a screen reader's
+// reading of the live region goes on as it is.
+const voice = window.speechSynthesis;
+readButton.hidden = !voice;
+const readingAloud = () => readButton.getAttribute('aria-pressed') === 'true';
+
+// A new screen's words cut short what is still being said of the last one.
+function readAloud(text) {
+  voice.cancel();
+  voice.speak(new SpeechSynthesisUtterance(text));
+}
+
+readButton.addEventListener('click', () => {
+  const on = !readingAloud();
+  readButton.setAttribute('aria-pressed', on ? 'true' : 'false');
+  // Switched on, it reads the screen as it stands from its last announcement.
+  if (on && probes.announcements.length > 0) readAloud(probes.announcements.at(-1));
+  if (!on) voice.cancel();
+  readButton.blur();  // the game's keys are not the button's
 });
 
 // --- Runs -------------------------------------------------------------------------
