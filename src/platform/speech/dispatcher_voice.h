@@ -19,7 +19,7 @@ namespace platform {
 class DispatcherVoice : public Voice {
  public:
   DispatcherVoice();
-  // Lets what is being said go on in the server, and closes the connection.
+  // Closes the connection; waits for a request under way, never for speech.
   ~DispatcherVoice() override;
   DispatcherVoice(const DispatcherVoice&) = delete;
   DispatcherVoice& operator=(const DispatcherVoice&) = delete;
