@@ -16,11 +16,17 @@ every ten right answers.
 Started from a terminal, it plays in that terminal. Started from the
 desktop, it opens a window that shows the screen as a VGA card drew it: the
 card's font, blinking text and cursor, the border colour and the monitor's
-4:3 shape, or a white, green or amber monochrome monitor.]])
+4:3 shape, or a white, green or amber monochrome monitor.
+
+With --speak, in the terminal or the window, it reads each screen aloud
+through speech-dispatcher, so it can be played by ear.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The client library comes with Depends; the server that speaks for --speak
+# is only recommended: the game plays without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS speech-dispatcher)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip_notes.cmake)

@@ -129,6 +129,10 @@ class SinkRecorder {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
+    return SoFar();
+  }
+  // The samples recorded so far, while it records.
+  std::vector<float> SoFar() const {
     std::ifstream in(path_, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
     std::vector<float> samples(bytes.size() / sizeof(float));

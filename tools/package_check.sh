@@ -6,7 +6,7 @@
 # throwaway root the package is unpacked into, away from the build tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev dpkg-dev file lintian desktop-file-utils appstream groff-base man-db"
+packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev libspeechd-dev dpkg-dev file lintian desktop-file-utils appstream groff-base man-db"
 . tools/deps.sh
 
 build=build/package
@@ -64,9 +64,12 @@ depends_come_from_the_shared_libraries() {
   local depends missing=0 library
   depends=$(field Depends)
   echo "Depends: $depends"
-  for library in libc6 libstdc++6 libgcc-s1 libncursesw6 libtinfo6 libsdl2-2.0-0 libpng16-16; do
+  for library in libc6 libstdc++6 libgcc-s1 libncursesw6 libtinfo6 libsdl2-2.0-0 libpng16-16 libspeechd2; do
     [[ "$depends" == *"$library ("* ]] || { echo "missing $library"; missing=1; }
   done
+  # The server that speaks is recommended, never required.
+  [[ "$depends" != *speech-dispatcher* && "$(field Recommends)" == speech-dispatcher ]] ||
+    { echo "Recommends: $(field Recommends)"; missing=1; }
   return $missing
 }
 

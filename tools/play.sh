@@ -4,7 +4,7 @@
 # started from a desktop. Options go to the game (--window, --terminal, ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev"
+packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng"
 . tools/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIBRAVO_TESTS=OFF >/dev/null
 cmake --build build/release --target lexibravo

@@ -6,7 +6,7 @@
 # builds the browser page and plays it in Chromium (tests/web/run.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev libboost-context-dev libgtest-dev libvterm-dev tmux xvfb xdotool x11-apps clang libclang-rt-dev pulseaudio pulseaudio-utils"
+packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev libspeechd-dev libboost-context-dev libgtest-dev libvterm-dev tmux xvfb xdotool x11-apps clang libclang-rt-dev pulseaudio pulseaudio-utils speech-dispatcher speech-dispatcher-espeak-ng espeak-ng"
 . tools/deps.sh
 cmake -S . -B build/test -G Ninja -DLEXIBRAVO_SANITIZE=ON
 cmake --build build/test -j"$(nproc)"

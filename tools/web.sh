@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The native build draws the page's icons (make_icons) for the wasm build.
-packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev emscripten python3"
+packages="cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev libspeechd-dev emscripten python3"
 . tools/deps.sh
 # Debian's emscripten runs its tools with the system's Node.js modules.
 export NODE_PATH=/usr/share/nodejs

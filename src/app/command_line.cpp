@@ -13,7 +13,7 @@ namespace {
 
 // Above every character, so getopt's own returns ('?', ':' and short options)
 // cannot collide with them.
-enum LongOnly { kTerminal = 256, kWindow, kFullScreen, kSquarePixels, kPhosphor };
+enum LongOnly { kTerminal = 256, kWindow, kFullScreen, kSquarePixels, kPhosphor, kSpeak };
 
 const option kOptions[] = {
     {"terminal", no_argument, nullptr, kTerminal},
@@ -21,6 +21,7 @@ const option kOptions[] = {
     {"fullscreen", no_argument, nullptr, kFullScreen},
     {"square-pixels", no_argument, nullptr, kSquarePixels},
     {"phosphor", required_argument, nullptr, kPhosphor},
+    {"speak", no_argument, nullptr, kSpeak},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -77,6 +78,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         }
         parsed.error = "unknown phosphor '" + std::string(optarg) + "' (" + platform::picture::PhosphorChoices() + ")";
         return parsed;
+      case kSpeak:
+        line.speak = true;
+        break;
       case 'h':
         help = true;
         break;

@@ -18,6 +18,7 @@ struct CommandLine {
   Request request = Request::kPlay;
   std::optional<platform::FrontendKind> frontend;  // nothing: chosen by what the process has
   platform::WindowOptions window;
+  bool speak = false;  // the screen read aloud
 };
 
 // The command line, or what is wrong with it: a few words naming the first

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     platform::WindowOptions window = line.window;
     window.title = kWindowTitle;
     window.screenshot_prefix = kScreenshotPrefix;
-    return platform::RunInWindow(game, window);
+    return platform::RunInWindow(game, window, line.speak);
   }
-  return platform::RunInTerminal(game);
+  return platform::RunInTerminal(game, line.speak);
 }

@@ -22,6 +22,8 @@ Options:
                          whole scale, not at the monitor's 4:3
       --phosphor=COLOUR  the monochrome monitor's colour in the window:
                          white (the default), green or amber
+      --speak            read the screen aloud through speech-dispatcher,
+                         in the terminal or the window
   -h, --help             show this help and exit
   -V, --version          show the version and exit
 
@@ -32,6 +34,7 @@ Keys:
   Alt+Enter or F11       full screen, in the window
   F12                    save a screenshot as a PNG file in the current
                          folder, in the window
+  F9                     with --speak: say the last words spoken again
 
 Exit status: 0 when the game ends, 255 after the break key or a stop signal,
 1 when the game cannot be shown, 2 for a fault in the options.

@@ -11,6 +11,7 @@ namespace platform {
 
 namespace scan {
 inline constexpr std::uint8_t kF1 = 59;  // F1..F10 are 59..68
+inline constexpr std::uint8_t kF9 = 67;
 inline constexpr std::uint8_t kHome = 71;
 inline constexpr std::uint8_t kUp = 72;
 inline constexpr std::uint8_t kPageUp = 73;
@@ -29,8 +30,8 @@ inline constexpr std::uint8_t kF12 = 134;
 struct KeyEvent {
   bool extended = false;
   std::uint8_t code = 0;
-  static KeyEvent Char(std::uint8_t c) { return {false, c}; }
-  static KeyEvent Extended(std::uint8_t scan_code) { return {true, scan_code}; }
+  static constexpr KeyEvent Char(std::uint8_t c) { return {false, c}; }
+  static constexpr KeyEvent Extended(std::uint8_t scan_code) { return {true, scan_code}; }
   friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
 };
 

@@ -31,8 +31,10 @@ ProgramEnd RunProgram(Console& console, const Program& program) {
   return end;
 }
 
-int ReportEnd(const ProgramEnd& end, const std::string& remark) {
-  if (!remark.empty()) std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, remark.c_str());
+int ReportEnd(const ProgramEnd& end, const std::vector<std::string>& remarks) {
+  for (const std::string& remark : remarks) {
+    if (!remark.empty()) std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, remark.c_str());
+  }
   if (end.failure) std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, end.FailureText().c_str());
   return end.exit_code;
 }

@@ -5,11 +5,15 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/frontend.h"
+#include "platform/speech/spoken_frontend.h"
+#include "platform/speech/voice.h"
 
 namespace platform {
 
@@ -32,9 +36,9 @@ struct ProgramEnd {
 ProgramEnd RunProgram(Console& console, const Program& program);
 
 // The exit code of a process whose program ended so, after one line on
-// stderr ("name: what went wrong") when it failed, and one for a remark on
-// what the front-end went without along the way, when there is one.
-int ReportEnd(const ProgramEnd& end, const std::string& remark = {});
+// stderr ("name: what went wrong") when it failed, and one for each remark
+// on what the front-end went without along the way (empty ones left out).
+int ReportEnd(const ProgramEnd& end, const std::vector<std::string>& remarks = {});
 
 // The exit code of a process whose front-end could not start, after its one
 // line on stderr.
@@ -44,10 +48,15 @@ int ReportUnavailable(const FrontendUnavailable& error);
 // speaker of type SpeakerT lent to it for the run (SetSpeaker), the program
 // on a console over it, the speaker taken back, and the end reported with
 // what the speaker went without (its Trouble(), for a speaker that keeps
-// one). The speaker goes before the front-end.
+// one). The speaker goes before the front-end. With a voice, the screen's
+// announcements are spoken too (SpokenFrontend), and what the voice went
+// without is reported after the speaker's.
 template <class SpeakerT>
 class FrontendRun {
  public:
+  // Before Run: the screen read aloud in this voice.
+  void SetVoice(std::unique_ptr<Voice> voice) { voice_ = std::move(voice); }
+
   // make() returns the front-end in a std::unique_ptr, or throws
   // FrontendUnavailable: then its line is the report, before any speaker.
   template <class Make>
@@ -65,6 +74,7 @@ class FrontendRun {
  private:
   std::optional<SpeakerT> speaker_;
   std::string trouble_;
+  std::unique_ptr<Voice> voice_;
 };
 
 template <class SpeakerT>
@@ -80,12 +90,16 @@ int FrontendRun<SpeakerT>::Run(const Program& program, Make make) {
   frontend->SetSpeaker(&*speaker_);
   ProgramEnd end;
   {
-    Console console(*frontend);
+    std::optional<SpokenFrontend> spoken;
+    if (voice_) spoken.emplace(*frontend, *voice_);
+    Console console(spoken ? static_cast<Frontend&>(*spoken) : *frontend);
     end = RunProgram(console, program);
   }
   frontend->SetSpeaker(nullptr);
   EndSpeaker();
-  return ReportEnd(end, trouble_);
+  const std::string voice_trouble = voice_ ? voice_->Trouble() : std::string();
+  voice_.reset();
+  return ReportEnd(end, {trouble_, voice_trouble});
 }
 
 // FrontendRun<SpeakerT>().Run(program, make), for a front-end that leaves

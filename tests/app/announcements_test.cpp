@@ -2,45 +2,21 @@
 // What a player who does not see the screen is told, over whole games.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/quiz/question_bank.h"
+#include "app/spoken_lines.h"
 #include "player.h"
 
 namespace lexibravo {
 namespace {
 
+using testing::Has;
+using testing::Lines;
 using testing::Player;
-
-std::vector<std::string> Lines(const std::vector<std::string>& announcements) {
-  std::vector<std::string> lines;
-  for (const std::string& announcement : announcements) {
-    std::istringstream in(announcement);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-  }
-  return lines;
-}
-
-bool Has(const std::vector<std::string>& lines, std::string_view line) {
-  for (const std::string& l : lines) {
-    if (l == line) return true;
-  }
-  return false;
-}
-
-// A bank text as it is spoken: blanks closed up, none at either end.
-std::string Spoken(std::string_view text) {
-  std::string words;
-  for (char c : text) {
-    if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
-    words += c;
-  }
-  while (!words.empty() && words.back() == ' ') words.pop_back();
-  return words;
-}
+using testing::Spoken;
 
 // Presses keys and returns the lines announced on the way to the next wait.
 std::vector<std::string> Said(Player& p, const std::string& keys) {

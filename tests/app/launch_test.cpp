@@ -95,7 +95,8 @@ TEST(LaunchTest, EachOptionAndFaultAnswersOnItsStreamWithItsExitCode) {
 TEST(LaunchTest, HelpNamesEveryOptionAndTheKeysThatMatter) {
   const std::string help = RunWithoutTerminalOrDisplay("--help").out;
   for (const char* word : {"--terminal", "--window", "--fullscreen", "--square-pixels", "--phosphor=COLOUR",
-                           "white", "green", "amber", "--help", "--version", "Ctrl-\\", "Ctrl-Break", "F11", "F12"}) {
+                           "white", "green", "amber", "--speak", "--help", "--version", "Ctrl-\\", "Ctrl-Break", "F9", "F11",
+                           "F12"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/speaker/speaker.h"
+#include "platform/speech/make_voice.h"
 #include "platform/frontends/terminal/crash_restore.h"
 #include "platform/frontends/terminal/signal_watch.h"
 #include "platform/frontends/terminal/terminal_frontend.h"
@@ -41,7 +42,7 @@ std::chrono::milliseconds EscapeDelay() {
 
 }  // namespace
 
-int RunInTerminal(const Program& program) {
+int RunInTerminal(const Program& program, bool speak) {
   const char* name = program_invocation_short_name;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: standard input and output must be a terminal\n", name);
@@ -53,6 +54,7 @@ int RunInTerminal(const Program& program) {
 
   terminal::SignalWatch signals;
   FrontendRun<Speaker> run;
+  if (speak) run.SetVoice(MakeVoice());
   TerminalOptions options;
   options.utf8 = LocaleIsUtf8();
   options.escape_delay = EscapeDelay();

@@ -31,8 +31,9 @@ class SignalWatch;
 // Runs program on the terminal of stdin and stdout and returns its exit code:
 // the code of ProgramExit, 0 when it returns, 255 after the break key or a
 // stop signal, 1 when it fails or there is no usable terminal (one line on
-// stderr, nothing written to stdout).
-int RunInTerminal(const Program& program);
+// stderr, nothing written to stdout). With speak, the screen is read aloud
+// too (see speech/spoken_frontend.h).
+int RunInTerminal(const Program& program, bool speak = false);
 
 struct TerminalOptions {
   std::FILE* out = stdout;

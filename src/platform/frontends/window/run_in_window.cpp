@@ -8,16 +8,18 @@
 #include "platform/frontends/window/watchdog.h"
 #include "platform/frontends/window/window_frontend.h"
 #include "platform/speaker/speaker.h"
+#include "platform/speech/make_voice.h"
 
 namespace platform {
 
-int RunInWindow(const Program& program, const WindowOptions& options) {
+int RunInWindow(const Program& program, const WindowOptions& options, bool speak) {
   // First of all: threads started from here on (SDL's, the speaker's) leave
   // the stop signals to it. Last of all: it watches the closing too.
   window::Watchdog watchdog;
   // The speaker comes after the window, and goes before it.
-  const int exit_code = RunOnFrontend<Speaker>(
-      program, [&] { return std::make_unique<WindowFrontend>(options, &watchdog); });
+  FrontendRun<Speaker> run;
+  if (speak) run.SetVoice(MakeVoice());
+  const int exit_code = run.Run(program, [&] { return std::make_unique<WindowFrontend>(options, &watchdog); });
   // The speaker and the window are gone; what SDL keeps besides its
   // subsystems (its D-Bus connection, its hints) goes too.
   SDL_Quit();

@@ -15,6 +15,7 @@ namespace platform {
 // when it fails or no window can be opened (one line on stderr). A stop
 // signal ends it within a second even while the display does not answer; an
 // opening of the display that gets no answer gives up after a few seconds.
-int RunInWindow(const Program& program, const WindowOptions& options);
+// With speak, the screen is read aloud too (see speech/spoken_frontend.h).
+int RunInWindow(const Program& program, const WindowOptions& options, bool speak = false);
 
 }  // namespace platform
