@@ -56,7 +56,6 @@ std::optional<std::string> Announcer::AtWait(const TextScreen& screen, bool bloc
   }
   announced_ = seen_;
   if (said.empty()) return std::nullopt;  // only rows gone blank
-  last_ = said;
   return said;
 }
 

@@ -26,8 +26,6 @@ class Announcer {
   // two waits in a row find the same words. Returns the announcement due: the
   // changed rows' words, a line each.
   std::optional<std::string> AtWait(const TextScreen& screen, bool blocking);
-  // The last announcement made, to say again on request.
-  const std::string& Last() const { return last_; }
 
  private:
   using Rows = std::array<std::string, kRows>;
@@ -37,7 +35,6 @@ class Announcer {
   Rows seen_;          // at the last wait
   std::uint64_t seen_revision_ = 0;
   bool seen_any_ = false;
-  std::string last_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,8 +52,12 @@ class NoSpeechServer : public ::testing::TestWithParam<EndCase> {};
 TEST_P(NoSpeechServer, TheGamePlaysOnAndOneLineAfterItSaysWhatToInstall) {
   if (!testing::HaveTmux()) GTEST_SKIP() << "needs tmux";
   // An address where nothing listens, and a server that will not start.
+  // The speech library's own leak on this way is known by its frames, which
+  // the slow unwinding shows (lsan_suppressions.txt).
+  const char* lsan = std::getenv("LSAN_OPTIONS");
   const std::string environment = std::string(testing::kSoundless) +
-                                  "SPEECHD_ADDRESS=unix_socket:/nonexistent/speechd.sock SPEECHD_CMD=/bin/false ";
+                                  "SPEECHD_ADDRESS=unix_socket:/nonexistent/speechd.sock SPEECHD_CMD=/bin/false " +
+                                  "LSAN_OPTIONS='" + (lsan != nullptr ? lsan : "") + ":fast_unwind_on_malloc=0' ";
   TmuxSession tmux(LEXIBRAVO_PROGRAM, "--speak", 80, 25, environment);
   Expect(tmux, "Color or Monochrome (C/M)? C");
   if (GetParam().break_key) {

@@ -47,11 +47,9 @@ TEST(Announcer, TellsChangedRowsOnceTheyHaveSettled) {
 
   WriteAt(screen, 5, 4, "1 Another  ");
   EXPECT_EQ(announcer.AtWait(screen, true), "1 Another") << "a blocking read: settled at once, changed rows only";
-  EXPECT_EQ(announcer.Last(), "1 Another");
 
   WriteAt(screen, 5, 4, "           ");
   EXPECT_EQ(announcer.AtWait(screen, true), std::nullopt) << "a row gone blank says nothing";
-  EXPECT_EQ(announcer.Last(), "1 Another");
   WriteAt(screen, 5, 4, "1 Another  ");
   EXPECT_EQ(announcer.AtWait(screen, true), "1 Another") << "and its words coming back are news";
 }

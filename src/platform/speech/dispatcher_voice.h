@@ -6,9 +6,7 @@
 // (or started) leaves the voice silent, with the reason kept for the report.
 #pragma once
 
-#include <condition_variable>
-#include <mutex>
-#include <optional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -19,7 +17,8 @@ namespace platform {
 class DispatcherVoice : public Voice {
  public:
   DispatcherVoice();
-  // Closes the connection; waits for a request under way, never for speech.
+  // Closes the connection; waits for a request under way, never for speech,
+  // and at most a few seconds for a server that does not answer.
   ~DispatcherVoice() override;
   DispatcherVoice(const DispatcherVoice&) = delete;
   DispatcherVoice& operator=(const DispatcherVoice&) = delete;
@@ -29,14 +28,11 @@ class DispatcherVoice : public Voice {
   std::string Trouble() const override;
 
  private:
-  void Speak();  // the thread
+  // What the program and the thread share; the thread keeps it alive, so a
+  // thread left behind by a server that never answers touches nothing freed.
+  struct Line;
 
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::optional<std::string> waiting_;  // to be said next
-  bool cancel_ = false;
-  bool ending_ = false;
-  std::string trouble_;
+  std::shared_ptr<Line> line_;
   std::thread thread_;
 };
 
