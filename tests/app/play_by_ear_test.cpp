@@ -80,13 +80,27 @@ class WindowSeat : public Seat {
   testing::WindowProgram program_;
 };
 
-// The bank's question whose line and four answers were all said, if one was.
-std::optional<std::int16_t> QuestionHeard(const std::vector<std::string>& lines) {
+// What the player has heard of the answers so far: a row's words are said
+// again only when they change, so two questions in a row with the same
+// first answer say it once.
+struct HeardAnswers {
+  std::array<std::string, 4> lines;
+  void Hear(const std::vector<std::string>& said) {
+    for (const std::string& line : said) {
+      if (line.size() > 2 && line[0] >= '1' && line[0] <= '4' && line[1] == ' ') lines[line[0] - '1'] = line;
+    }
+  }
+};
+
+// The bank's question whose line was just said and whose four answers are
+// the ones heard, if there is one.
+std::optional<std::int16_t> QuestionHeard(const std::vector<std::string>& said, const HeardAnswers& heard) {
   for (std::int16_t index = 1; index <= kBankSize; ++index) {
     const QuestionEntry& entry = kQuestionEntries[static_cast<std::size_t>(index - 1)];
-    bool all = Has(lines, Spoken(entry.line1));
+    bool all = Has(said, Spoken(entry.line1));
     for (int answer = 0; all && answer < 4; ++answer) {
-      all = Has(lines, std::to_string(answer + 1) + " " + Spoken(entry.answers[static_cast<std::size_t>(answer)]));
+      all = heard.lines[static_cast<std::size_t>(answer)] ==
+            std::to_string(answer + 1) + " " + Spoken(entry.answers[static_cast<std::size_t>(answer)]);
     }
     if (all) return index;
   }
@@ -130,14 +144,18 @@ TEST_P(PlayByEar, AWholeGameFromWhatIsSaidToTheCatalogue) {
   ASSERT_TRUE(ear.UntilLine("► PRESS ANY KEY. ◄"));
   seat->Press(Key::kSpace);
 
-  const auto question_or_end = [](const std::vector<std::string>& lines) {
-    return QuestionHeard(lines) || Has(lines, "< Press any key to end game. >");
+  HeardAnswers heard;
+  const auto question_or_end = [&](const std::vector<std::string>& lines) {
+    HeardAnswers now = heard;
+    now.Hear(lines);
+    return QuestionHeard(lines, now) || Has(lines, "< Press any key to end game. >");
   };
   std::optional<std::vector<std::string>> said = ear.Until(question_or_end);
   int rounds = 0;
   while (said && !Has(*said, "< Press any key to end game. >")) {
     ASSERT_LT(++rounds, 120);
-    const std::int16_t index = *QuestionHeard(*said);
+    heard.Hear(*said);
+    const std::int16_t index = *QuestionHeard(*said, heard);
     SCOPED_TRACE("question " + std::to_string(rounds) + ", bank " + std::to_string(index));
     if (rounds == 1) {  // the repeat key says the question again, and the program waits on
       const std::size_t before = ear.Utterances().size();

@@ -3,10 +3,13 @@
 // the bank's texts as they are spoken.
 #pragma once
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/cp437.h"
 
 namespace lexibravo::testing {
 
@@ -26,12 +29,13 @@ inline bool Has(const std::vector<std::string>& lines, std::string_view line) {
   return false;
 }
 
-// A bank text as it is spoken: blanks closed up, none at either end.
+// A bank text (code page 437) as it is spoken: in UTF-8, blanks closed up,
+// none at either end.
 inline std::string Spoken(std::string_view text) {
   std::string words;
   for (char c : text) {
     if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
-    words += c;
+    platform::AppendUtf8(words, platform::Cp437ToUnicode(static_cast<std::uint8_t>(c)));
   }
   while (!words.empty() && words.back() == ' ') words.pop_back();
   return words;

@@ -40,15 +40,18 @@ async function told(page, seen) {
 
 const linesOf = (announcements) => announcements.flatMap((a) => a.split('\n'));
 
-// The question and its answers as told: the lines before "Which answer do
-// you choose:", after the status line, and the numbered answers.
-function questionTold(lines) {
+// The question as told: the lines before "Which answer do you choose:",
+// after the status line. The answers are the numbered lines heard so far
+// (heard: by number), as a row is told again only when its words change.
+function questionTold(lines, heard) {
   const prompt = lines.indexOf('Which answer do you choose:');
   assert.ok(prompt > 0, `no prompt told in:\n${lines.join('\n')}`);
   let start = prompt;
   while (start > 0 && !lines[start - 1].startsWith('Question:')) start -= 1;
-  const answers = lines.slice(prompt + 1).filter((line) => /^[1-4] /.test(line));
-  return { question: words(lines.slice(start, prompt).join(' ')), answers };
+  for (const line of lines.slice(prompt + 1)) {
+    if (/^[1-4] /.test(line)) heard[Number(line[0]) - 1] = line;
+  }
+  return { question: words(lines.slice(start, prompt).join(' ')), answers: heard.filter(Boolean) };
 }
 
 describe('the page told aloud', () => {
@@ -75,9 +78,10 @@ describe('the page told aloud', () => {
       await step('Space', ['< Press any key. >']);
       await step('Space', ['► PRESS ANY KEY. ◄']);
       let lines = await step('Space');
+      const heard = [];
       for (let round = 1; !lines.includes('< Press any key to end game. >'); round += 1) {
         assert.ok(round < 40, 'the game goes on for ever');
-        const { question, answers } = questionTold(lines);
+        const { question, answers } = questionTold(lines, heard);
         assert.equal(answers.length, 4, `four answers told for: ${question}`);
         const right = bank.get(question);
         assert.ok(right, `a question the bank does not hold: ${question}`);
